@@ -1,0 +1,7 @@
+// Robot hardware and cybergear.
+#pragma once
+
+struct Session;
+
+void build_robot(Session& session);
+void choose_cybergear(Session& session);

@@ -1,0 +1,5 @@
+#include "foundation/ability_scores.h"
+
+#include "shell/session.h"
+
+void determine_abilities(Session&) {}

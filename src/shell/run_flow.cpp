@@ -1,0 +1,283 @@
+#include "shell/run_flow.h"
+
+#include <cerrno>
+#include <cstring>
+#include <sstream>
+#include <string>
+
+#include "campaign/campaign_setup.h"
+#include "cyber/cyber_stages.h"
+#include "equipment/equipment_stages.h"
+#include "foundation/ability_scores.h"
+#include "foundation/profession_choice.h"
+#include "foundation/species_choice.h"
+#include "sheet/sheet_writer.h"
+#include "shell/session.h"
+#include "skills/skill_stages.h"
+#include "traits/trait_stages.h"
+
+namespace {
+
+constexpr std::size_t sheet_file_name_length = 12;
+
+void confirm_or_restart(Session& s, bool& restart) {
+    for (;;) {
+        Console& con = s.console;
+        con.clear_screen();
+        if (s.character.supporting_cast) con.write("Supporting cast -- ");
+        con.write(s.character.species_name + " " + s.character.profession_name + " " + s.character.career_name);
+        con.write_line();
+        con.write_line();
+        if (std::optional<bool> yes = read_yes_no(s, "This is what you want? (Y/N) ")) {
+            restart = !*yes;
+            return;
+        }
+    }
+}
+
+void choose_species_with_catalogue_switch(Session& s) {
+    // A catalogue keyword makes the species menu return with the switch cleared; the other catalogue
+    // is then shown until a species is chosen.
+    do {
+        s.dialogue.catalogue_keywords_enabled = true;
+        choose_species(s);
+    } while (!s.dialogue.catalogue_keywords_enabled);
+    s.dialogue.catalogue_keywords_enabled = false;
+}
+
+std::string why(int error) { return error ? std::strerror(error) : "unknown error"; }
+
+// Writes the finished sheet; on failure the user picks another file and the character is kept.
+void write_sheet_file(Session& s) {
+    std::ostringstream sheet;
+    write_sheet(s, sheet);
+    const std::string text = sheet.str();
+    for (;;) {
+        std::ofstream file = choose_sheet_file(s);
+        errno = 0;
+        file << text;
+        file.flush();
+        file.close();
+        if (file) return;
+        s.console.clear_screen();
+        s.console.write_line("Could not write " + s.run.sheet_file_name + ": " + why(errno) + ".");
+        pause_for_enter(s, "Press \"Enter\" to continue...");
+    }
+}
+
+void run_character(Session& s) {
+    Character& c = s.character;
+    for (bool restart = true; restart;) {
+        c.fantasy_race = false;
+        s.dialogue.catalogue_keywords_enabled = false;
+        reset_character(s);
+        choose_role(s);
+        choose_species_with_catalogue_switch(s);
+        choose_profession(s);
+        confirm_or_restart(s, restart);
+    }
+    determine_abilities(s);
+    choose_mutations(s);
+    grant_starting_skill_points(s);
+    if (c.is_robot()) {
+        choose_level_and_achievements(s);
+        build_robot(s);
+    }
+    choose_perks_and_flaws(s);
+    run_initial_skill_purchase(s);
+    if (!c.is_robot()) choose_level_and_achievements(s);
+    buy_level_up_skills(s);
+    for (std::size_t chain = 0; chain < specialty_chain_count; ++chain)
+        name_specialty_chain(s, static_cast<SpecialtyChain>(chain));
+    choose_weapons(s);
+    choose_armour(s);
+    choose_cybergear(s);
+    choose_gear(s);
+    choose_moral_attitude(s);
+    choose_character_traits(s);
+    choose_motivation(s);
+    choose_name_and_gender(s);
+    write_sheet_file(s);
+
+    Console& con = s.console;
+    con.clear_screen();
+    con.write_line(c.name + " now resides in file " + s.run.sheet_file_name + ".");
+    con.write_line("Happy adventuring.");
+    con.write_line();
+}
+
+void character_loop(Session& s) {
+    for (;;) {
+        run_character(s);
+        bool another = false;
+        // End of input here is as good as a "no": the sheet is already written.
+        try {
+            another = ask_yes_no(s, "Do another? (Y/N) ");
+        } catch (const InputEnded&) {
+            return;
+        }
+        if (!another) return;
+    }
+}
+
+}  // namespace
+
+int run_program(Session& s) {
+    try {
+        init_program_tables(s);
+        show_title_screen(s);
+        s.skills.init_robot_usable();
+        run_campaign_setup(s);
+        s.console.clear_screen();
+        character_loop(s);
+        return 0;
+    } catch (const InputEnded&) {
+        s.console.report_error("korvessan: input ended before the character was finished; nothing more was saved.");
+        return 1;
+    } catch (const FatalError& error) {
+        s.console.report_error(std::string("korvessan: ") + error.what());
+        return 1;
+    }
+}
+
+void init_program_tables(Session& s) {
+    // number_pad and the broad-skill ordinals are fixed tables built with the catalogue.
+    s.run.home_made_species_gendered.fill(0);
+    s.dialogue.drop_keyword_enabled = false;
+}
+
+void show_title_screen(Session& s) {
+    Console& con = s.console;
+    con.clear_screen();
+    s.random.seed_from_clock();
+    con.move_to(20, 2);
+    con.write("+----------------------------------------+");
+    con.move_to(20, 3);
+    con.write("|  Characters for the Korvessan game.    |");
+    con.move_to(20, 4);
+    con.write("|  Sheets are written as text files in   |");
+    con.move_to(20, 5);
+    con.write("|  the current directory.                |");
+    con.move_to(20, 6);
+    con.write("+----------------------------------------+");
+    con.move_to(26, 11);
+    con.write("KORVESSAN CHARACTER GENERATOR");
+    con.move_to(1, 19);
+    con.write("Crashes?  Try deleting campname.txt and korv.def");
+    con.move_to(1, 23);
+    pause_for_enter(s, "Press \"Enter\" to begin...");
+}
+
+void reset_character(Session& s) {
+    s.character = Character{};
+    s.skills.apply_campaign_fx_costs(s.campaign);
+    s.dialogue.catalogue_keywords_enabled = false;
+}
+
+void choose_role(Session& s) {
+    for (;;) {
+        Console& con = s.console;
+        con.clear_screen();
+        con.write_line("1.  Hero (Player Character)");
+        con.write_line("2.  Supporting Cast");
+        con.write_line();
+        con.write("Enter your choice: ");
+        if (read_choice(s) && (s.dialogue.choice == 1 || s.dialogue.choice == 2)) {
+            s.character.supporting_cast = s.dialogue.choice == 2;
+            return;
+        }
+    }
+}
+
+std::string propose_sheet_file_name(std::string_view character_name) {
+    std::string proposal(character_name.substr(0, 8));
+    proposal += ".txt";
+    for (;;) {
+        // Dots go, except the one that starts the extension.
+        for (std::size_t dot = proposal.find('.'); dot != std::string::npos; dot = proposal.find('.')) {
+            if (dot + 4 == proposal.size()) break;
+            proposal.erase(dot, 1);
+        }
+        std::size_t bad = proposal.find_first_of(",");
+        if (bad == std::string::npos) bad = proposal.find(' ');
+        if (bad == std::string::npos) bad = proposal.find_first_of("/\\");
+        if (bad == std::string::npos) return proposal;
+        proposal.erase(bad, 1);
+    }
+}
+
+namespace {
+
+bool can_open_for_reading(const std::string& name) { return std::ifstream(name).is_open(); }
+
+// A typed name must name a file here, not somewhere else: no path separators, no control characters.
+const char* unusable_file_name(const std::string& name) {
+    if (name.find_first_of("/\\") != std::string::npos)
+        return "The sheet is written in this directory: type a name without \"/\" or \"\\\".";
+    if (name == "." || name == "..") return "That is not a usable file name.";
+    for (unsigned char c : name)
+        if (c < 0x20 || c == 0x7f) return "That is not a usable file name.";
+    return nullptr;
+}
+
+}  // namespace
+
+std::ofstream choose_sheet_file(Session& s) {
+    Console& con = s.console;
+    std::string problem;  // why the last attempt failed, shown on the fresh screen
+    for (;;) {
+        // Step 1: a fresh proposal from the character's name.
+        con.clear_screen();
+        if (!problem.empty()) {
+            con.write_line(problem);
+            con.write_line();
+            problem.clear();
+        }
+        std::string name = propose_sheet_file_name(s.character.name);
+        bool start_over = false;
+        while (!start_over) {
+            bool create = false;
+            if (can_open_for_reading(name)) {
+                for (;;) {
+                    std::optional<bool> yes =
+                        read_yes_no(s, "File named " + name + " already exists.  Overwrite? (Y/N): ");
+                    if (!yes) continue;
+                    create = *yes;
+                    break;
+                }
+            } else {
+                std::optional<bool> yes =
+                    read_yes_no(s, "Is " + name + " okay for " + s.character.name + "'s sheet? (Y/N) ");
+                if (!yes) break;  // anything else: a fresh proposal
+                create = *yes;
+            }
+            if (create) {
+                errno = 0;
+                std::ofstream file(name, std::ios::out | std::ios::trunc | std::ios::binary);
+                if (file.is_open()) {
+                    s.run.sheet_file_name = name;
+                    return file;
+                }
+                problem = "Could not create " + name + ": " + why(errno) + ".";
+                break;
+            }
+            // Step 5: the user types a name.
+            for (;;) {
+                con.write("Type in your file name (no spaces): ");
+                std::string typed = read_text(s, sheet_file_name_length);
+                if (typed.empty()) {
+                    start_over = true;
+                    break;
+                }
+                if (const char* reason = unusable_file_name(typed)) {
+                    con.write_line();
+                    con.write_line(reason);
+                    continue;
+                }
+                if (typed.find('.') == std::string::npos) typed = (typed + ".txt").substr(0, sheet_file_name_length);
+                name = typed;
+                break;
+            }
+        }
+    }
+}

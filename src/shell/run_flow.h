@@ -1,0 +1,20 @@
+// The program's main line: tables, title screen, campaign setup, then one pass per character.
+#pragma once
+
+#include <fstream>
+
+struct Session;
+
+// Runs the whole program; returns the process exit status (0 after "Do another?" is declined,
+// 1 when the input ended early or the program could not go on).
+int run_program(Session& session);
+
+void init_program_tables(Session& session);
+void show_title_screen(Session& session);
+void reset_character(Session& session);
+void choose_role(Session& session);
+// The file-name dialogue; sets the run's sheet file name and returns the created, empty file.
+std::ofstream choose_sheet_file(Session& session);
+// The proposal made from a character's name: its first 8 characters, ".txt", cleaned of dots, commas and
+// blanks (and of path separators, so that the sheet always lands in the current directory).
+std::string propose_sheet_file_name(std::string_view character_name);
