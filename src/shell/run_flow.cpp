@@ -20,21 +20,6 @@ namespace {
 
 constexpr std::size_t sheet_file_name_length = 12;
 
-void confirm_or_restart(Session& s, bool& restart) {
-    for (;;) {
-        Console& con = s.console;
-        con.clear_screen();
-        if (s.character.supporting_cast) con.write("Supporting cast -- ");
-        con.write(s.character.species_name + " " + s.character.profession_name + " " + s.character.career_name);
-        con.write_line();
-        con.write_line();
-        if (std::optional<bool> yes = read_yes_no(s, "This is what you want? (Y/N) ")) {
-            restart = !*yes;
-            return;
-        }
-    }
-}
-
 void choose_species_with_catalogue_switch(Session& s) {
     // A catalogue keyword makes the species menu return with the switch cleared; the other catalogue
     // is then shown until a species is chosen.
@@ -74,7 +59,7 @@ void run_character(Session& s) {
         choose_role(s);
         choose_species_with_catalogue_switch(s);
         choose_profession(s);
-        confirm_or_restart(s, restart);
+        restart = !confirm_foundation(s);
     }
     determine_abilities(s);
     choose_mutations(s);
@@ -172,6 +157,18 @@ void reset_character(Session& s) {
     s.character = Character{};
     s.skills.apply_campaign_fx_costs(s.campaign);
     s.dialogue.catalogue_keywords_enabled = false;
+}
+
+bool confirm_foundation(Session& s) {
+    for (;;) {
+        Console& con = s.console;
+        con.clear_screen();
+        if (s.character.supporting_cast) con.write("Supporting cast -- ");
+        con.write(s.character.species_name + " " + s.character.profession_name + " " + s.character.career_name);
+        con.write_line();
+        con.write_line();
+        if (std::optional<bool> yes = read_yes_no(s, "This is what you want? (Y/N) ")) return *yes;
+    }
 }
 
 void choose_role(Session& s) {

@@ -13,6 +13,8 @@ void init_program_tables(Session& session);
 void show_title_screen(Session& session);
 void reset_character(Session& session);
 void choose_role(Session& session);
+// Shows species, profession and career and asks whether to keep them; false means start the character again.
+bool confirm_foundation(Session& session);
 // The file-name dialogue; sets the run's sheet file name and returns the created, empty file.
 std::ofstream choose_sheet_file(Session& session);
 // The proposal made from a character's name: its first 8 characters, ".txt", cleaned of dots, commas and

@@ -1,0 +1,110 @@
+// Whole sessions from the title screen to "Do another? (Y/N) ", through run_program and through the built
+// program with its answers piped in.
+#include <chrono>
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "support/scenario.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A hero, answered the way a player at the keyboard would.
+std::vector<std::string> typical_hero() {
+    return {
+        "",   // title screen: Press "Enter" to begin...
+        "1",  // Hero (Player Character)
+        "y",  // This is what you want?
+        "y",  // Is name.txt okay for name's sheet?
+    };
+}
+
+std::vector<std::string> then(std::vector<std::string> answers, const std::vector<std::string>& more) {
+    answers.insert(answers.end(), more.begin(), more.end());
+    return answers;
+}
+
+using SpineScenario = ScenarioTest;
+
+TEST_F(SpineScenario, TypicalHeroFromTitleToDoAnother) {
+    ScenarioRun run = run_scenario(then(typical_hero(), {"n"}));
+    EXPECT_EQ(run.status, 0);
+    const ScreenConsole& con = run.console();
+    EXPECT_NE(con.screen_at_read(0).find("KORVESSAN CHARACTER GENERATOR"), std::string::npos);
+    EXPECT_NE(con.screen_at_read(0).find("Crashes?  Try deleting campname.txt and korv.def"), std::string::npos);
+    EXPECT_EQ(con.screens().back().substr(0, 59),
+              "name now resides in file name.txt.\nHappy adventuring.\n\nDo another? (Y/N)");
+    EXPECT_TRUE(fs::exists("name.txt"));
+    EXPECT_EQ(run.test->random.times_seeded(), 1);
+}
+
+TEST_F(SpineScenario, NoAtTheConfirmationStartsTheCharacterAgain) {
+    ScenarioRun run = run_scenario({"", "2", "n", "1", "y", "y", "n"});
+    EXPECT_EQ(run.status, 0);
+    const ScreenConsole& con = run.console();
+    EXPECT_NE(con.screen_at_read(2).find("Supporting cast -- "), std::string::npos);
+    EXPECT_NE(con.screen_at_read(3).find("2.  Supporting Cast"), std::string::npos);  // the role again
+    EXPECT_EQ(con.screen_at_read(4).find("Supporting cast -- "), std::string::npos);  // now a hero
+}
+
+TEST_F(SpineScenario, DoAnotherRunsTheNextCharacterAndAsksAgainInPlace) {
+    ScenarioRun run = run_scenario(then(typical_hero(), {"maybe", "y", "1", "y", "y", "n"}));
+    EXPECT_EQ(run.status, 0);
+    const ScreenConsole& con = run.console();
+    // "maybe" is no answer: the question is written again below it, the screen not cleared.
+    EXPECT_NE(con.screen_at_read(5).find("Do another? (Y/N) maybe\nDo another? (Y/N)"), std::string::npos);
+    // name.txt exists after the first character, so the second one is asked about overwriting it.
+    EXPECT_EQ(con.find_read("File named name.txt already exists.  Overwrite? (Y/N):"), 8);
+}
+
+TEST_F(SpineScenario, EndOfInputStopsCleanlyAtAnyQuestion) {
+    // Stop after each of the answers in turn: before the title, at the role, at the confirmation, at the
+    // file name. Each ends with status 1 and one message, and leaves no sheet behind.
+    const std::vector<std::string> hero = typical_hero();
+    for (std::size_t given = 0; given < hero.size(); ++given) {
+        ScenarioRun run = run_scenario({hero.begin(), hero.begin() + given});
+        EXPECT_EQ(run.status, 1) << given;
+        ASSERT_EQ(run.console().errors().size(), 1u) << given;
+        EXPECT_NE(run.console().errors()[0].find("input ended"), std::string::npos);
+        EXPECT_FALSE(fs::exists("name.txt"));
+    }
+}
+
+TEST_F(SpineScenario, EndOfInputAtDoAnotherIsANo) {
+    ScenarioRun run = run_scenario(typical_hero());
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(run.console().errors().empty());
+    EXPECT_TRUE(fs::exists("name.txt"));
+}
+
+TEST_F(SpineScenario, TheBuiltProgramRunsATypicalHeroThroughAPipe) {
+    ProcessRun run = run_executable(then(typical_hero(), {"n"}));
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("\x1b[2J\x1b[H"), std::string::npos);
+    EXPECT_NE(run.out.find("\x1b[11;26HKORVESSAN CHARACTER GENERATOR"), std::string::npos);
+    EXPECT_NE(run.out.find("name now resides in file name.txt."), std::string::npos);
+    EXPECT_TRUE(run.err.empty());
+    EXPECT_TRUE(fs::exists("name.txt"));
+}
+
+TEST_F(SpineScenario, TheBuiltProgramTakesDosLineEndsAndAMissingLastLineEnd) {
+    std::vector<std::string> answers = typical_hero();
+    for (std::string& a : answers) a += '\r';
+    answers.push_back("n");
+    ProcessRun run = run_executable(answers, false);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(fs::exists("name.txt"));
+}
+
+TEST_F(SpineScenario, TheBuiltProgramEndsAtOnceOnEmptyInput) {
+    const auto start = std::chrono::steady_clock::now();
+    ProcessRun run = run_executable({}, false);
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(run.status, 1);
+    EXPECT_LT(elapsed, std::chrono::seconds(1));
+    EXPECT_NE(run.err.find("input ended"), std::string::npos);
+}
+
+}  // namespace
