@@ -34,7 +34,7 @@ TEST_F(SpineScenario, TypicalHeroFromTitleToDoAnother) {
     const ScreenConsole& con = run.console();
     EXPECT_NE(con.screen_at_read(0).find("KORVESSAN CHARACTER GENERATOR"), std::string::npos);
     EXPECT_NE(con.screen_at_read(0).find("Crashes?  Try deleting campname.txt and korv.def"), std::string::npos);
-    EXPECT_EQ(con.screens().back().substr(0, 73),
+    EXPECT_EQ(con.screens().back().substr(0, 72),
               "name now resides in file name.txt.\nHappy adventuring.\n\nDo another? (Y/N)");
     EXPECT_TRUE(fs::exists("name.txt"));
     EXPECT_EQ(run.test->random.times_seeded(), 1);
