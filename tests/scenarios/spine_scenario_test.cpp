@@ -108,3 +108,23 @@ TEST_F(SpineScenario, TheBuiltProgramEndsAtOnceOnEmptyInput) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SpineScenario, ASheetThatCannotBeWrittenIsReportedAndTheCharacterKept) {
+    // full.txt is a disk that is always full: creating it works, writing the sheet fails.
+    fs::create_symlink("/dev/full", "full.txt");
+    std::vector<std::string> answers = typical_hero();
+    answers.back() = "n";  // not name.txt ...
+    answers = then(answers, {"full", "y",  // ... but full.txt, which exists: overwrite it
+                             "",           // Press "Enter" to continue... after the message
+                             "y",          // Is name.txt okay for name's sheet?
+                             "n"});
+    ScenarioRun run = run_scenario(answers);
+    EXPECT_EQ(run.status, 0);
+    const int message = run.console().find_read("Could not write full.txt: No space left on device.");
+    EXPECT_GE(message, 0);
+    EXPECT_NE(read_file("name.txt").find("KORVESSAN"), std::string::npos);
+}
+
+}  // namespace
