@@ -55,6 +55,11 @@ bool chose_within(const Session& s, int first, int last) {
     return s.dialogue.choice_valid && s.dialogue.choice >= first && s.dialogue.choice <= last;
 }
 
+// A catalogue keyword clears the switch that let read_choice accept it.
+bool catalogue_keyword_typed(const Session& s, bool keywords_accepted) {
+    return keywords_accepted && !s.dialogue.catalogue_keywords_enabled;
+}
+
 void set_robot_row(Session& s) {
     if (const AbilityScores* maxima = robot_maxima(s.campaign.progress_level)) s.run.robot_ability_max = *maxima;
 }
@@ -65,6 +70,7 @@ void choose_species(Session& s) {
     set_robot_row(s);
     Console& con = s.console;
     const std::span<const SpeciesRow> catalogue = species_catalogue(s);
+    const bool keywords_accepted = s.dialogue.catalogue_keywords_enabled;
     for (;;) {
         con.clear_screen();
         if (s.character.fantasy_race) {
@@ -97,7 +103,7 @@ void choose_species(Session& s) {
         con.move_to(1, 21);
         con.write("Enter your choice: ");
         read_choice(s);
-        if (!s.dialogue.catalogue_keywords_enabled) return;  // the other catalogue was asked for
+        if (catalogue_keyword_typed(s, keywords_accepted)) return;  // the other catalogue was asked for
         if (!chose_within(s, 1, standard_home_made_base + home_made_species_slots)) continue;
 
         const int choice = s.dialogue.choice;
@@ -119,6 +125,7 @@ void choose_species(Session& s) {
 
 void choose_fantasy_race(Session& s) {
     Console& con = s.console;
+    const bool keywords_accepted = s.dialogue.catalogue_keywords_enabled;
     for (;;) {
         con.clear_screen();
         con.move_to(1, 23);
@@ -134,7 +141,7 @@ void choose_fantasy_race(Session& s) {
         con.write_line();
         con.write("Enter your choice: ");
         read_choice(s);
-        if (!s.dialogue.catalogue_keywords_enabled) return;
+        if (catalogue_keyword_typed(s, keywords_accepted)) return;
         if (!chose_within(s, 1, fantasy_home_made_base + home_made_species_slots)) continue;
 
         const int choice = s.dialogue.choice;

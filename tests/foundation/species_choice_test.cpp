@@ -275,6 +275,16 @@ TEST_F(SpeciesChoice, KeywordsAreWholeLinesInTheirThreeForms) {
     EXPECT_TRUE(c.fantasy_race);
 }
 
+// Called with the keywords switched off, the menu treats them as any other line and still waits for a species.
+TEST_F(SpeciesChoice, WithoutTheKeywordSwitchTheMenuWaitsForANumber) {
+    answers({"wh", "1"});
+    choose_species(s);
+    EXPECT_EQ(t.console.screens().size(), 2u);
+    EXPECT_EQ(t.console.screen_at_read(1), t.console.screen_at_read(0));
+    EXPECT_FALSE(c.fantasy_race);
+    EXPECT_EQ(c.species, Species::Human);
+}
+
 TEST_F(SpeciesChoice, RobotRowFollowsTheEraWheneverTheMenuIsEntered) {
     EXPECT_EQ(s.run.robot_ability_max, (AbilityScores{}));
     c.supporting_cast = true;
