@@ -9,8 +9,8 @@
 
 struct Session;
 
-// The definition file as written; files of earlier versions stop after the species blocks (this many bytes
-// less 6) or after one of the optional groups.
+// The definition file as written. Files of earlier versions stop after the species blocks (272 bytes) or
+// after one of the optional groups that follow them.
 inline constexpr std::size_t definition_file_size = 278;
 inline constexpr std::size_t name_file_lines = 62;
 

@@ -1,6 +1,7 @@
 #include "campaign/campaign_files.h"
 
 #include <filesystem>
+#include <fstream>
 #include <initializer_list>
 
 #include <gtest/gtest.h>
@@ -307,6 +308,18 @@ TEST_F(CampaignFilesTest, AFileThatCannotBeReadStopsTheProgramNamingIt) {
     }
 }
 
+// A file that is there but may not be read is not taken for a missing one, which the save would replace.
+TEST_F(CampaignFilesTest, AFileThatMayNotBeOpenedStopsTheProgram) {
+    write_file("korv.def", varied_definition_file());
+    fs::permissions("korv.def", fs::perms::none);
+    if (std::ifstream("korv.def").is_open()) GTEST_SKIP() << "this user may read any file";
+    EXPECT_THROW(load(), FatalError);
+    EXPECT_EQ(test.console.row(1), "Crash here -- delete KORV.DEF from your directory.");
+    const std::string message =
+        "korv.def cannot be read: Permission denied. Delete or repair korv.def, then start the program again.";
+    EXPECT_EQ(text_from_row(test.console, 2).substr(0, message.size()), message);
+}
+
 class FailedSaveTest : public CampaignFilesTest {
 protected:
     FailedSaveTest() : CampaignFilesTest({""}) {}
@@ -329,6 +342,15 @@ TEST_F(FailedSaveTest, LeavesTheOldFilesWhenANewOneCannotBeWritten) {
     EXPECT_EQ(read_file("korv.def"), "old definitions");
     EXPECT_FALSE(fs::exists("campname.txt.tmp"));
     EXPECT_EQ(campaign().rules_master, "new");
+}
+
+TEST_F(FailedSaveTest, ReportsADirectoryThatMayNotBeWritten) {
+    fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
+    if (std::ofstream("probe").is_open()) GTEST_SKIP() << "this user may write in any directory";
+    save();
+    EXPECT_EQ(test.console.row(1), "Could not write campname.txt: Permission denied.");
+    EXPECT_EQ(read_file("campname.txt"), "old names\r\n");
+    EXPECT_EQ(read_file("korv.def"), "old definitions");
 }
 
 TEST_F(FailedSaveTest, ReportsAFileThatCannotBeReplaced) {
