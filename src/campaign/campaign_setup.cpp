@@ -1,6 +1,90 @@
 #include "campaign/campaign_setup.h"
 
+#include "campaign/campaign_files.h"
+#include "campaign/campaign_options.h"
+#include "campaign/campaign_settings.h"
+#include "campaign/species_editor.h"
 #include "shell/session.h"
 
-// The campaign keeps its start defaults until the option screens exist.
-void run_campaign_setup(Session&) {}
+namespace {
+
+CampaignKind ask_campaign_kind(Session& s) {
+    Console& con = s.console;
+    for (;;) {
+        con.clear_screen();
+        con.write_line("1.  Nyxhollow campaign");
+        con.write_line("2.  Orrenvast campaign");
+        con.write_line("3.  Individual campaign");
+        con.write_line();
+        con.write("Your choice: ");
+        if (!read_choice(s)) continue;
+        const int choice = s.dialogue.choice;
+        if (choice >= 1 && choice <= 3) return static_cast<CampaignKind>(choice);
+    }
+}
+
+// Slots 1..12 open the editor; 0 saves the campaign and ends the setup.
+void run_special_races_screen(Session& s) {
+    Console& con = s.console;
+    for (;;) {
+        con.clear_screen();
+        con.write_line("Special races for this campaign?");
+        con.write_line();
+        for (int slot = 1; slot <= home_made_species_slots; ++slot)
+            con.write_line(menu_entry(slot, s.campaign.slot(slot).name));
+        con.move_to(1, 18);
+        con.write("Create / View / Alter / Drop?  Type \"0\" when finished...");
+        if (!read_choice(s)) continue;
+        const int choice = s.dialogue.choice;
+        if (choice == 0) {
+            save_campaign_files(s);
+            return;
+        }
+        if (choice >= 1 && choice <= home_made_species_slots) {
+            s.dialogue.editing_slot = choice;
+            edit_home_made_species(s, choice);
+        }
+    }
+}
+
+}  // namespace
+
+void apply_campaign_kind_defaults(CampaignSettings& c, CampaignKind kind) {
+    c.campaign_kind = kind;
+    switch (kind) {
+    case CampaignKind::Nyxhollow:
+        c.progress_level = 5;  // Information Age
+        c.mutants_policy = 1;
+        c.cybergear_policy = 1;
+        c.psionics_policy = 3;
+        c.mindwalkers_exist = false;
+        c.psionic_talents_exist = true;
+        c.nyxhollow_rules = true;
+        c.setting_name = "Nyxhollow";
+        c.fx_level = fx_level_nyxhollow;
+        c.guide_to_fx = false;
+        break;
+    case CampaignKind::Orrenvast:
+        c.progress_level = 7;  // Gravity Age
+        c.mutants_policy = 2;
+        c.cybergear_policy = 3;
+        c.psionics_policy = 3;
+        c.mindwalkers_exist = true;
+        c.psionic_talents_exist = true;
+        c.setting_name = "Orrenvast";
+        c.fx_level = 1;  // "Realistic"
+        break;
+    case CampaignKind::Individual:
+        break;
+    }
+}
+
+void run_campaign_setup(Session& s) {
+    // The start defaults, and every race slot reset under them.
+    s.campaign = CampaignSettings{};
+    for (int slot = 1; slot <= home_made_species_slots; ++slot) reset_home_made_species(s.campaign, slot);
+    apply_campaign_kind_defaults(s.campaign, ask_campaign_kind(s));
+    load_campaign_files(s);
+    run_option_screen(s);
+    run_special_races_screen(s);
+}
