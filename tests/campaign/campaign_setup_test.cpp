@@ -433,7 +433,7 @@ TEST_F(CampaignSetupTest, SpecialRacesScreenListsTheSlotsAndSavesOnZero) {
         c.slot(11).name = "Skree";
     });
     std::filesystem::remove("korv.def");
-    run({"3", "0", "13", "x", "4", "0"});
+    run({"3", "0", "13", "x", "-1", "0"});
     std::vector<std::string> expected = {"Special races for this campaign?", "", " 1. Vorlak"};
     for (int slot = 2; slot <= 9; ++slot) expected.push_back(" " + std::to_string(slot) + ".");
     expected.insert(expected.end(), {"10.", "11. Skree", "12.", "", "", "",

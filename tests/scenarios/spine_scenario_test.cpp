@@ -5,20 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include "scenarios/answers.h"
 #include "support/scenario.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// A hero, answered the way a player at the keyboard would.
+// The typical hero of an individual campaign, up to the file name.
 std::vector<std::string> typical_hero() {
-    return {
-        "",   // title screen: Press "Enter" to begin...
-        "1",  // Hero (Player Character)
-        "y",  // This is what you want?
-        "y",  // Is name.txt okay for name's sheet?
-    };
+    using namespace answers;
+    return join({title, individual_campaign, human_soldier_hero, soldier_assigns_60_points, accept_proposed_file});
 }
 
 std::vector<std::string> then(std::vector<std::string> answers, const std::vector<std::string>& more) {
@@ -41,27 +38,33 @@ TEST_F(SpineScenario, TypicalHeroFromTitleToDoAnother) {
 }
 
 TEST_F(SpineScenario, NoAtTheConfirmationStartsTheCharacterAgain) {
-    ScenarioRun run = run_scenario({"", "2", "n", "1", "y", "y", "n"});
+    using namespace answers;
+    ScenarioRun run = run_scenario(join({title, individual_campaign, {"2", "1", "1", "10", "n"}, human_soldier_hero,
+                                         soldier_assigns_60_points, accept_proposed_file, no_more}));
     EXPECT_EQ(run.status, 0);
     const ScreenConsole& con = run.console();
-    EXPECT_NE(con.screen_at_read(2).find("Supporting cast -- "), std::string::npos);
-    EXPECT_NE(con.screen_at_read(3).find("2.  Supporting Cast"), std::string::npos);  // the role again
-    EXPECT_EQ(con.screen_at_read(4).find("Supporting cast -- "), std::string::npos);  // now a hero
+    const int first = con.find_read("Supporting cast -- Human Combat Spec Soldier");
+    ASSERT_GE(first, 0);
+    EXPECT_NE(con.screen_at_read(first + 1).find("2.  Supporting Cast"), std::string::npos);  // the role again
+    EXPECT_EQ(con.find_read("Supporting cast -- ", first + 1), -1);                          // now a hero
+    EXPECT_GE(con.find_read("Human Combat Spec Soldier", first + 1), 0);
 }
 
 TEST_F(SpineScenario, DoAnotherRunsTheNextCharacterAndAsksAgainInPlace) {
-    ScenarioRun run = run_scenario(then(typical_hero(), {"maybe", "y", "1", "y", "y", "n"}));
+    using namespace answers;
+    ScenarioRun run = run_scenario(
+        join({typical_hero(), {"maybe", "y"}, human_soldier_hero, soldier_assigns_60_points, {"y"}, no_more}));
     EXPECT_EQ(run.status, 0);
     const ScreenConsole& con = run.console();
     // "maybe" is no answer: the question is written again below it, the screen not cleared.
-    EXPECT_NE(con.screen_at_read(5).find("Do another? (Y/N) maybe\nDo another? (Y/N)"), std::string::npos);
+    EXPECT_GE(con.find_read("Do another? (Y/N) maybe\nDo another? (Y/N)"), 0);
     // name.txt exists after the first character, so the second one is asked about overwriting it.
-    EXPECT_EQ(con.find_read("File named name.txt already exists.  Overwrite? (Y/N):"), 8);
+    EXPECT_GE(con.find_read("File named name.txt already exists.  Overwrite? (Y/N):"), 0);
+    EXPECT_EQ(con.answers_left(), 0u);
 }
 
 TEST_F(SpineScenario, EndOfInputStopsCleanlyAtAnyQuestion) {
-    // Stop after each of the answers in turn: before the title, at the role, at the confirmation, at the
-    // file name. Each ends with status 1 and one message, and leaves no sheet behind.
+    // Stop after each of the answers in turn, from the title screen to the file name. Each ends with status 1 and one message, and leaves no sheet behind.
     const std::vector<std::string> hero = typical_hero();
     for (std::size_t given = 0; given < hero.size(); ++given) {
         ScenarioRun run = run_scenario({hero.begin(), hero.begin() + given});
