@@ -144,12 +144,10 @@ void draw_option_screen(Session& s) {
     con.clear_screen();
     for (const OptionRow& row : option_rows) {
         if (!row.shown(s.campaign)) continue;
-        con.move_to(row.column, row.row);
-        con.write(row.label);
+        write_at(con, row.column, row.row, row.label);
         con.write(row.state(s.campaign));
     }
-    con.move_to(1, 20);
-    con.write("Enter your choice, type \"0\" when done... ");
+    write_at(con, 1, 20, "Enter your choice, type \"0\" when done... ");
 }
 
 // A sub-menu: one line per entry, numbered from `first`, an empty line and the prompt; shown again until

@@ -32,8 +32,7 @@ void run_special_races_screen(Session& s) {
         con.write_line();
         for (int slot = 1; slot <= home_made_species_slots; ++slot)
             con.write_line(menu_entry(slot, s.campaign.slot(slot).name));
-        con.move_to(1, 18);
-        con.write("Create / View / Alter / Drop?  Type \"0\" when finished...");
+        write_at(con, 1, 18, "Create / View / Alter / Drop?  Type \"0\" when finished...");
         if (!read_choice(s)) continue;
         const int choice = s.dialogue.choice;
         if (choice == 0) {

@@ -81,8 +81,7 @@ bool valid_slot(int slot) { return slot >= 1 && slot <= home_made_species_slots;
 
 // Writes a row of a fixed screen at its place; nothing runs past the right edge into the next row.
 void put_row(Console& con, int column, int row, std::string_view text) {
-    con.move_to(column, row);
-    con.write(text.substr(0, static_cast<std::size_t>(screen_columns - column + 1)));
+    write_at(con, column, row, text.substr(0, static_cast<std::size_t>(screen_columns - column + 1)));
 }
 
 std::string_view three_way_text(const CampaignSettings& campaign, const HomeMadeSpecies& race,
@@ -231,8 +230,7 @@ int pick_free_skill(Session& s, const OrdinalSet& offered, OrdinalSet& chosen, i
             place_free_skill(con, o);
             con.write(menu_entry(o, s.skills.skill_name(s.skills.broad_skill_by_ordinal(o))));
         }
-        con.move_to(1, 24);
-        con.write(std::to_string(free_skill_count + 1 - k) + " more.  Enter your choice...");
+        write_at(con, 1, 24, std::to_string(free_skill_count + 1 - k) + " more.  Enter your choice...");
         if (!read_choice(s) || d.choice < 1 || d.choice > last_free_skill_ordinal) continue;
         if (!offered[d.choice] || chosen[d.choice]) continue;
         chosen[d.choice] = true;

@@ -85,23 +85,17 @@ void raise_scores(Session& s, int remaining) {
             std::string line = score_line(a, ch.abilities[a]);
             if (ch.is_robot() && a == intelligence) line += " (first processor)";
             if (can_raise[a]) {
-                console.move_to(1, row);
-                console.write(std::to_string(a + 1) + ". " + line);
+                write_at(console, 1, row, std::to_string(a + 1) + ". " + line);
             } else {
-                console.move_to(40, row);
-                console.write(line);
+                write_at(console, 40, row, line);
             }
         }
         if (ch.supporting_cast) {
-            console.move_to(1, 11);
-            console.write("0. DONE");
-            console.move_to(35, 1);
-            console.write("  Supporting cast.");
-            console.move_to(35, 2);
-            console.write("  Spend as many / few points as you like.");
+            write_at(console, 1, 11, "0. DONE");
+            write_at(console, 35, 1, "  Supporting cast.");
+            write_at(console, 35, 2, "  Spend as many / few points as you like.");
         }
-        console.move_to(1, 13);
-        console.write("Enter your choice: ");
+        write_at(console, 1, 13, "Enter your choice: ");
         if (!read_choice(s)) continue;
         const int choice = s.dialogue.choice;
         if (choice == 0 && ch.supporting_cast) return;

@@ -78,30 +78,24 @@ void choose_species(Session& s) {
             return;
         }
         if (is_individual(s)) {
-            con.move_to(1, 23);
-            con.write("Type WH for Wyrmhold races & classes");
+            write_at(con, 1, 23, "Type WH for Wyrmhold races & classes");
         }
-        con.move_to(1, 1);
-        con.write("Choose your species");
+        write_at(con, 1, 1, "Choose your species");
         if (!is_nyxhollow(s)) con.write(" (pp. 21-30 or other sources)");
         con.write_line(":");
         con.write_line();
         for (int k = 1; k <= static_cast<int>(catalogue.size()); ++k) {
             if (!species_offered(s, catalogue[k - 1])) continue;
-            con.move_to(1, k + 2);
-            con.write(menu_entry(k, catalogue[k - 1].name));
+            write_at(con, 1, k + 2, menu_entry(k, catalogue[k - 1].name));
         }
         for (int g = 1; g <= home_made_species_slots; ++g) {
             if (!slot_in_use(s, g)) continue;
-            con.move_to(home_made_column, g + 2);
-            con.write(menu_entry(g + standard_home_made_base, s.campaign.slot(g).name));
+            write_at(con, home_made_column, g + 2, menu_entry(g + standard_home_made_base, s.campaign.slot(g).name));
         }
         if (is_individual(s)) {
-            con.move_to(1, 19);
-            con.write("Type \"WH\" for WYRM races");
+            write_at(con, 1, 19, "Type \"WH\" for WYRM races");
         }
-        con.move_to(1, 21);
-        con.write("Enter your choice: ");
+        write_at(con, 1, 21, "Enter your choice: ");
         read_choice(s);
         if (catalogue_keyword_typed(s, keywords_accepted)) return;  // the other catalogue was asked for
         if (!chose_within(s, 1, standard_home_made_base + home_made_species_slots)) continue;
@@ -128,8 +122,7 @@ void choose_fantasy_race(Session& s) {
     const bool keywords_accepted = s.dialogue.catalogue_keywords_enabled;
     for (;;) {
         con.clear_screen();
-        con.move_to(1, 23);
-        con.write("Type KO to return to Korvessan races & classes");
+        write_at(con, 1, 23, "Type KO to return to Korvessan races & classes");
         con.move_to(1, 1);
         con.write_line("Choose your species:");
         con.write_line();
@@ -174,13 +167,10 @@ void choose_nation(Session& s) {
         con.write_line("Orrenvast Nation:");
         for (int k = 1; k <= static_cast<int>(nations.size()); ++k) {
             if (!offered(nations[k - 1])) continue;
-            con.move_to(1, k + 2);
-            con.write(menu_entry(k, nations[k - 1].name));
-            con.move_to(20, k + 2);
-            con.write(nations[k - 1].label);
+            write_at(con, 1, k + 2, menu_entry(k, nations[k - 1].name));
+            write_at(con, 20, k + 2, nations[k - 1].label);
         }
-        con.move_to(1, 20);
-        con.write("Your choice: ");
+        write_at(con, 1, 20, "Your choice: ");
         read_choice(s);
         if (!chose_within(s, 1, static_cast<int>(nations.size())) || !offered(nations[s.dialogue.choice - 1])) continue;
 

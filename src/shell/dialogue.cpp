@@ -119,6 +119,11 @@ void place_menu_entry(Console& console, int n, int columns) {
     console.move_to(column, row);
 }
 
+void write_at(Console& console, int column, int row, std::string_view text) {
+    console.move_to(column, row);
+    console.write(text);
+}
+
 std::string_view number_pad(int n) { return (n >= 0 && n <= 9) ? " " : ""; }
 
 std::string menu_entry(int n, std::string_view text) {

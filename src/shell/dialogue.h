@@ -55,5 +55,8 @@ void place_menu_entry(Console& console, int n, int columns);
 // The text written before a number 0..99 so that it fills two columns.
 std::string_view number_pad(int n);
 
+// Writes text at a screen position (1-based; an off-screen position leaves the cursor where it is).
+void write_at(Console& console, int column, int row, std::string_view text);
+
 // number_pad, the number, ". " and the text: the common form of a menu entry.
 std::string menu_entry(int n, std::string_view text);

@@ -135,20 +135,13 @@ void show_title_screen(Session& s) {
     Console& con = s.console;
     con.clear_screen();
     s.random.seed_from_clock();
-    con.move_to(20, 2);
-    con.write("+----------------------------------------+");
-    con.move_to(20, 3);
-    con.write("|  Characters for the Korvessan game.    |");
-    con.move_to(20, 4);
-    con.write("|  Sheets are written as text files in   |");
-    con.move_to(20, 5);
-    con.write("|  the current directory.                |");
-    con.move_to(20, 6);
-    con.write("+----------------------------------------+");
-    con.move_to(26, 11);
-    con.write("KORVESSAN CHARACTER GENERATOR");
-    con.move_to(1, 19);
-    con.write("Crashes?  Try deleting campname.txt and korv.def");
+    write_at(con, 20, 2, "+----------------------------------------+");
+    write_at(con, 20, 3, "|  Characters for the Korvessan game.    |");
+    write_at(con, 20, 4, "|  Sheets are written as text files in   |");
+    write_at(con, 20, 5, "|  the current directory.                |");
+    write_at(con, 20, 6, "+----------------------------------------+");
+    write_at(con, 26, 11, "KORVESSAN CHARACTER GENERATOR");
+    write_at(con, 1, 19, "Crashes?  Try deleting campname.txt and korv.def");
     con.move_to(1, 23);
     pause_for_enter(s, "Press \"Enter\" to begin...");
 }
