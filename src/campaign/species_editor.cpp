@@ -299,8 +299,9 @@ void edit_home_made_species(Session& s, int slot) {
 void choose_free_broad_skills(Session& s, int slot) {
     if (!valid_slot(slot)) return;
     HomeMadeSpecies& race = s.campaign.slot(slot);
-    const OrdinalSet offered = offered_free_skills(s, race);
     for (;;) {
+        // Taken afresh at every start: a drop during the picks has reset the race's psionics.
+        const OrdinalSet offered = offered_free_skills(s, race);
         OrdinalSet chosen{};
         for (int k = 1; k <= free_skill_count; ++k)
             race.free_broad_skills[k - 1] = static_cast<std::uint8_t>(pick_free_skill(s, offered, chosen, k));

@@ -589,6 +589,17 @@ TEST_F(EditorTest, FreeSkillConfirmation) {
     EXPECT_EQ(race().free_broad_skills, (std::array<std::uint8_t, 6>{7, 10, 11, 12, 13, 14}));
 }
 
+// A drop during the picks resets the race to "A few are psionic"; the menu started again with "n" follows it.
+TEST_F(EditorTest, FreeSkillMenuStartedAgainAfterADropOffersWhatTheResetRaceMay) {
+    named_race("Gorm").psionics = 2;
+    edit({"13", "47", "drop", "1", "2", "3", "4", "5", "n", "1", "2", "3", "4", "5", "6", "y", "Fresh", "0"});
+    // read 1: the first pick; read 8: the confirmation; read 9: the first pick again
+    EXPECT_NE(con.screen_at_read(1).find("47. Telepathy"), std::string::npos);
+    ASSERT_EQ(row_of(con.screen_at_read(9), 24), "6 more.  Enter your choice...");
+    EXPECT_EQ(con.screen_at_read(9).find("47. Telepathy"), std::string::npos);
+    EXPECT_EQ(con.screen_at_read(9).find("15. Biokinesis"), std::string::npos);
+}
+
 struct OfferCase {
     const char* what;
     ProgressLevel progress_level;
