@@ -166,6 +166,53 @@ TEST_F(CampaignSetupTest, CampaignKindsBringTheirDefaults) {
     EXPECT_EQ(campaign().setting_name, "Orrenvast");
 }
 
+// Every field as the opening question leaves it, before any file is read.
+struct KindDefaultsCase {
+    const char* name;
+    const char* answer;
+    int progress_level, mutants, cybergear, psionics;
+    bool mindwalkers, talents, list_all, unlimited, nyxhollow_rules;
+    const char* setting;
+    bool rules_2a_2b, rule_2c, mindwalking;
+    int fx_level;
+    bool guide;
+    friend void PrintTo(const KindDefaultsCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class KindDefaults : public CampaignSetupTest, public ::testing::WithParamInterface<KindDefaultsCase> {};
+
+TEST_P(KindDefaults, SetEveryFieldOfTheCampaign) {
+    const KindDefaultsCase& k = GetParam();
+    run({k.answer, "0", "0"});
+    const CampaignSettings& c = campaign();
+    EXPECT_EQ(c.progress_level, k.progress_level);
+    EXPECT_EQ(c.mutants_policy, k.mutants);
+    EXPECT_EQ(c.cybergear_policy, k.cybergear);
+    EXPECT_EQ(c.psionics_policy, k.psionics);
+    EXPECT_EQ(c.mindwalkers_exist, k.mindwalkers);
+    EXPECT_EQ(c.psionic_talents_exist, k.talents);
+    EXPECT_EQ(c.list_all_skills, k.list_all);
+    EXPECT_EQ(c.unlimited_high_abilities, k.unlimited);
+    EXPECT_EQ(c.nyxhollow_rules, k.nyxhollow_rules);
+    EXPECT_EQ(c.rules_master, "?");
+    EXPECT_EQ(c.setting_name, k.setting);
+    EXPECT_EQ(c.rules_2a_2b, k.rules_2a_2b);
+    EXPECT_EQ(c.rule_2c, k.rule_2c);
+    EXPECT_EQ(c.mindwalking_supplement, k.mindwalking);
+    EXPECT_EQ(c.fx_level, k.fx_level);
+    EXPECT_EQ(c.guide_to_fx, k.guide);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, KindDefaults,
+    ::testing::Values(
+        KindDefaultsCase{"Individual", "3", 7, 2, 3, 3, true, true, true, true, false, "?", true, true, true, 0, false},
+        KindDefaultsCase{"Nyxhollow", "1", 5, 1, 1, 3, false, true, true, true, true, "Nyxhollow", true, true, true, 4,
+                         false},
+        KindDefaultsCase{"Orrenvast", "2", 7, 2, 3, 3, true, true, true, true, false, "Orrenvast", true, true, true, 1,
+                         false}),
+    case_name);
+
 struct BlockedCase {
     const char* name;
     const char* kind;
@@ -350,6 +397,63 @@ TEST_F(CampaignSetupTest, NyxhollowGuideToFxSwitchesBetweenHeroicAndNyxhollowFx)
     run({"1", "16", "0", "0"});
     EXPECT_EQ(campaign().fx_level, 2);
     EXPECT_TRUE(campaign().guide_to_fx);
+}
+
+struct PolicyMenuCase {
+    const char* name;
+    std::vector<std::string> answers;  ///< the campaign kind, the option, then the sub-menu's answers
+    std::vector<std::string> menu;
+    std::uint8_t CampaignSettings::*policy;
+    int expected;
+    int row;
+    std::string row_after;
+    friend void PrintTo(const PolicyMenuCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class PolicySubMenus : public CampaignSetupTest, public ::testing::WithParamInterface<PolicyMenuCase> {};
+
+// Answers that are no entry show the sub-menu again; an entry is stored and the option screen shows it.
+TEST_P(PolicySubMenus, ShowTheirEntriesAndStoreTheAnswer) {
+    const PolicyMenuCase& p = GetParam();
+    std::vector<std::string> answers = p.answers;
+    answers.insert(answers.end(), {"0", "0"});
+    run(answers);
+    const std::string menu = screen_of(p.menu);
+    for (std::size_t read = 2; read < p.answers.size(); ++read)
+        EXPECT_EQ(console().screen_at_read(read), menu) << "read " << read;
+    EXPECT_EQ(campaign().*p.policy, p.expected);
+    EXPECT_EQ(option_row(1, p.row), p.row_after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Policies, PolicySubMenus,
+    ::testing::Values(
+        PolicyMenuCase{"MutantsOfAnyRace",
+                       {"3", "4", "4", "0", "x", "3"},
+                       {"1. No mutants", "2. Mutants must be human or non-standard race", "3. Mutants of any race", "",
+                        "Your choice:"},
+                       &CampaignSettings::mutants_policy, 3, 4, " 4. Mutants of any race"},
+        PolicyMenuCase{"NyxhollowMutantsHumanOrNonStandard",
+                       {"1", "4", "2"},
+                       {"1. No mutants", "2. Mutants must be human or non-standard race", "3. Mutants of any race", "",
+                        "Your choice:"},
+                       &CampaignSettings::mutants_policy, 2, 4, " 4. Mutants must be human or non-standard race"},
+        PolicyMenuCase{"IndividualCybergear",
+                       {"3", "5", "-2", "2"},
+                       {"1. No cybergear, no Mechalus characters", "2. Cybergear for Mechalus and special races only",
+                        "3. Cybergear as per standard rules", "", "Your choice:"},
+                       &CampaignSettings::cybergear_policy, 2, 5, " 5. Cybergear for Mechalus and special races only"}),
+    case_name);
+
+// Outside Nyxhollow the guide is only switched; the FX level stays as chosen.
+TEST_F(CampaignSetupTest, GuideToFxOutsideNyxhollowLeavesTheFxLevel) {
+    run({"2", "16", "0", "0"});
+    EXPECT_TRUE(campaign().guide_to_fx);
+    EXPECT_EQ(campaign().fx_level, 1);
+    run({"3", "15", "3", "16", "16", "0", "0"});
+    EXPECT_EQ(option_row(2, 15), "15. Super-heroic FX");
+    EXPECT_EQ(option_row(3, 16), "   16. Do Not Use \"Guide to FX\"");
+    EXPECT_EQ(campaign().fx_level, 3);
 }
 
 TEST_F(CampaignSetupTest, NyxhollowCybergearSubMenuUsesTheSettingsTexts) {
