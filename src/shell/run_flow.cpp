@@ -179,6 +179,34 @@ void choose_role(Session& s) {
     }
 }
 
+namespace {
+
+bool is_control(unsigned char c) { return c < 0x20 || c == 0x7f; }
+
+// A path separator would put the sheet somewhere else, and a control character (a NUL above all, which
+// cuts the name the system sees) would name a file other than the one reported.
+std::size_t first_unusable_in_proposal(const std::string& proposal) {
+    for (std::size_t i = 0; i < proposal.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(proposal[i]);
+        if (c == '/' || c == '\\' || is_control(c)) return i;
+    }
+    return std::string::npos;
+}
+
+bool can_open_for_reading(const std::string& name) { return std::ifstream(name).is_open(); }
+
+// A typed name must name a file here, not somewhere else: no path separators, no control characters.
+const char* unusable_file_name(const std::string& name) {
+    if (name.find_first_of("/\\") != std::string::npos)
+        return "The sheet is written in this directory: type a name without \"/\" or \"\\\".";
+    if (name == "." || name == "..") return "That is not a usable file name.";
+    for (unsigned char c : name)
+        if (is_control(c)) return "That is not a usable file name.";
+    return nullptr;
+}
+
+}  // namespace
+
 std::string propose_sheet_file_name(std::string_view character_name) {
     std::string proposal(character_name.substr(0, 8));
     proposal += ".txt";
@@ -190,27 +218,11 @@ std::string propose_sheet_file_name(std::string_view character_name) {
         }
         std::size_t bad = proposal.find_first_of(",");
         if (bad == std::string::npos) bad = proposal.find(' ');
-        if (bad == std::string::npos) bad = proposal.find_first_of("/\\");
+        if (bad == std::string::npos) bad = first_unusable_in_proposal(proposal);
         if (bad == std::string::npos) return proposal;
         proposal.erase(bad, 1);
     }
 }
-
-namespace {
-
-bool can_open_for_reading(const std::string& name) { return std::ifstream(name).is_open(); }
-
-// A typed name must name a file here, not somewhere else: no path separators, no control characters.
-const char* unusable_file_name(const std::string& name) {
-    if (name.find_first_of("/\\") != std::string::npos)
-        return "The sheet is written in this directory: type a name without \"/\" or \"\\\".";
-    if (name == "." || name == "..") return "That is not a usable file name.";
-    for (unsigned char c : name)
-        if (c < 0x20 || c == 0x7f) return "That is not a usable file name.";
-    return nullptr;
-}
-
-}  // namespace
 
 std::ofstream choose_sheet_file(Session& s) {
     Console& con = s.console;

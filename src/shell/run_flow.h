@@ -18,5 +18,6 @@ bool confirm_foundation(Session& session);
 // The file-name dialogue; sets the run's sheet file name and returns the created, empty file.
 std::ofstream choose_sheet_file(Session& session);
 // The proposal made from a character's name: its first 8 characters, ".txt", cleaned of dots, commas and
-// blanks (and of path separators, so that the sheet always lands in the current directory).
+// blanks (and of path separators and control characters, so that the sheet always lands in the current
+// directory under the name reported).
 std::string propose_sheet_file_name(std::string_view character_name);

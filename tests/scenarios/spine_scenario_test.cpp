@@ -50,6 +50,24 @@ TEST_F(SpineScenario, NoAtTheConfirmationStartsTheCharacterAgain) {
     EXPECT_GE(con.find_read("Human Combat Spec Soldier", first + 1), 0);
 }
 
+TEST_F(SpineScenario, CatalogueKeywordsSwitchTheSpeciesMenuUntilASpeciesIsChosen) {
+    using namespace answers;
+    // Every switch must leave the keywords accepted again, or the second "WH" would be no keyword.
+    ScenarioRun run = run_scenario(join({title, individual_campaign, {"1", "WH", "KO", "WH", "KO", "1", "1", "10", "y"},
+                                         soldier_assigns_60_points, accept_proposed_file, no_more}));
+    EXPECT_EQ(run.status, 0);
+    const ScreenConsole& con = run.console();
+    const std::string wyrmhold = "Type KO to return to Korvessan races & classes";
+    const std::string standard = "Type WH for Wyrmhold races & classes";
+    const int first = con.find_read(standard);
+    ASSERT_GE(first, 0);
+    for (int read = first; read < first + 5; ++read)
+        EXPECT_NE(con.screen_at_read(read).find((read - first) % 2 ? wyrmhold : standard), std::string::npos) << read;
+    EXPECT_GE(con.find_read("Human Combat Spec Soldier", first + 5), 0);
+    EXPECT_FALSE(run.session().character.fantasy_race);
+    EXPECT_FALSE(run.session().dialogue.catalogue_keywords_enabled);
+}
+
 TEST_F(SpineScenario, DoAnotherRunsTheNextCharacterAndAsksAgainInPlace) {
     using namespace answers;
     ScenarioRun run = run_scenario(

@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,8 @@ namespace fs = std::filesystem;
 namespace {
 
 TEST(ProposeSheetFileName, CleansTheFirstEightCharactersOfTheName) {
-    const std::pair<const char*, const char*> cases[] = {
+    using namespace std::string_view_literals;
+    const std::pair<std::string_view, std::string_view> cases[] = {
         {"Dr. Who, Jr.", "DrWho.txt"},
         {"J. R. Smith", "JRSm.txt"},
         {"Dr.X", "DrX.txt"},
@@ -21,6 +23,10 @@ TEST(ProposeSheetFileName, CleansTheFirstEightCharactersOfTheName) {
         {"../../x", "x.txt"},      // never a path: separators go like blanks
         {"a\\b/c", "abc.txt"},
         {"...", ".txt"},
+        // Control characters go too: a NUL would make the system create a file other than the one reported.
+        {"Ann\0Lee"sv, "AnnLee.txt"},
+        {"Kim\tRo\n"sv, "KimRo.txt"},
+        {"\x1b[2JZed"sv, "[2JZed.txt"},
     };
     for (const auto& [name, proposal] : cases) EXPECT_EQ(propose_sheet_file_name(name), proposal) << name;
 }
