@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <sstream>
 #include <string>
 
@@ -193,7 +194,14 @@ std::size_t first_unusable_in_proposal(const std::string& proposal) {
     return std::string::npos;
 }
 
-bool can_open_for_reading(const std::string& name) { return std::ifstream(name).is_open(); }
+// A pipe of that name would make opening it wait for a partner for ever: it counts as existing and is
+// never opened.
+bool is_pipe(const std::string& name) {
+    std::error_code ignored;
+    return std::filesystem::is_fifo(name, ignored);
+}
+
+bool can_open_for_reading(const std::string& name) { return is_pipe(name) || std::ifstream(name).is_open(); }
 
 // A typed name must name a file here, not somewhere else: no path separators, no control characters.
 const char* unusable_file_name(const std::string& name) {
@@ -252,6 +260,10 @@ std::ofstream choose_sheet_file(Session& s) {
                     read_yes_no(s, "Is " + name + " okay for " + s.character.name + "'s sheet? (Y/N) ");
                 if (!yes) break;  // anything else: a fresh proposal
                 create = *yes;
+            }
+            if (create && is_pipe(name)) {
+                problem = "Could not create " + name + ": it is a pipe, not a file.";
+                break;
             }
             if (create) {
                 errno = 0;

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string_view>
@@ -101,6 +103,13 @@ TEST_F(SheetFileDialogue, AFileThatCannotBeCreatedIsReportedAndAnotherNameAsked)
     fs::create_directory("DrWho.txt");
     EXPECT_EQ(run({"y", "n", "other", "y"}), "other.txt");
     EXPECT_NE(test->console.screen_at_read(1).find("Could not create DrWho.txt: Is a directory."),
+              std::string::npos);
+}
+
+TEST_F(SheetFileDialogue, APipeOfThatNameIsNeverOpened) {
+    ASSERT_EQ(mkfifo("DrWho.txt", 0600), 0);
+    EXPECT_EQ(run({"y", "n", "other", "y"}), "other.txt");
+    EXPECT_NE(test->console.screen_at_read(1).find("Could not create DrWho.txt: it is a pipe, not a file."),
               std::string::npos);
 }
 
