@@ -119,6 +119,7 @@ TEST(StartingAbilities, SpeciesNationAndProfessionReplaceTheFours) {
     const Case cases[] = {
         {"Human", Species::Human, Nation::None, P::Adept, F::None, {4, 4, 4, 4, 4, 4}},
         {"Borealin Human", Species::Human, Nation::Borealin, P::None, F::None, {4, 4, 4, 5, 4, 4}},
+        {"Orion Human", Species::Human, Nation::Orion, P::None, F::None, {4, 4, 4, 4, 4, 5}},
         {"Orion Human Diplomat", Species::Human, Nation::Orion, P::Diplomat, F::None, {4, 4, 4, 4, 9, 11}},
         {"Bhruu Combat Spec: 11 below the Bhruu 12", Species::Bhruu, Nation::None, P::CombatSpec, F::None,
          {11, 4, 9, 4, 6, 4}},
@@ -236,7 +237,7 @@ TEST_F(AbilityStage, RobotHasNoOptionTwoAndItsFirstProcessorIsFree) {
     ch().species_name = "Robot";
     ch().ability_max = {18, 12, 18, 13, 10, 8};
     t.session.campaign.progress_level = 7;
-    answers({"2", "1"});
+    answers({"2", "1", "1", "15", "3"});
     run_until_input_ends();
 
     EXPECT_EQ(row_of(screen(0), 4), "");
@@ -246,6 +247,8 @@ TEST_F(AbilityStage, RobotHasNoOptionTwoAndItsFirstProcessorIsFree) {
     EXPECT_EQ(row_of(raise, 1), "You have 33 ability points remaining.");
     EXPECT_EQ(row_of(raise, 4), "1. Strength      3");
     EXPECT_EQ(row_of(raise, 7), std::string(39, ' ') + "Intelligence 13 (first processor)");
+    // A robot hero is not held to the limits: beside a Strength of 18, Constitution may still pass 13.
+    EXPECT_TRUE(contains(t.console.screens().back(), "Increase Constitution by how many points? (0-15)"));
 }
 
 TEST_F(AbilityStage, ChosenPointsOutsideFortyEightToSeventyTwoReturnToTheMenu) {
@@ -265,7 +268,10 @@ TEST_F(AbilityStage, ChosenPointsOutsideFortyEightToSeventyTwoReturnToTheMenu) {
         test.session.character.species = Species::Human;
         test.session.character.ability_max = human_max;
         EXPECT_THROW(determine_abilities(test.session), InputEnded);
-        EXPECT_TRUE(contains(test.console.screen_at_read(1), "How many points (48-72)?"));
+        // Two line ends under the answer "2", then the question.
+        EXPECT_EQ(row_of(test.console.screen_at_read(1), 11), "");
+        EXPECT_EQ(row_of(test.console.screen_at_read(1), 12), "");
+        EXPECT_EQ(row_of(test.console.screen_at_read(1), 13), "How many points (48-72)?");
         EXPECT_EQ(row_of(test.console.screen_at_read(2), 1), c.next_screen_top) << c.answer;
     }
 }
@@ -288,10 +294,16 @@ TEST_F(AbilityStage, HeroIsHeldToOne14TwoThirteensAndThreeTwelves) {
         EXPECT_TRUE(contains(t.console.transcript(), prompt_and_answer)) << prompt_and_answer;
 
     // Reads: 0 menu, 1 total, then raise screen and increase prompt in turn; 10 is the message's pause.
+    EXPECT_EQ(row_of(screen(2), 13), "Enter your choice:");
+    EXPECT_EQ(row_of(screen(3), 15), "Increase Strength by how many points? (0-10)");
     EXPECT_TRUE(contains(screen(5), "Increase Dexterity by how many points? (0-9)")) << "a 14 caps the rest at 13";
+    // The message: an empty line under the answer, the message, an empty line and the pause.
     const int message = 10;
-    EXPECT_TRUE(contains(screen(message), "That would give you three scores of 13.  Please try again."));
-    EXPECT_TRUE(contains(screen(message), "Press \"Enter\"..."));
+    EXPECT_EQ(row_of(screen(message), 15), "Increase Intelligence by how many points? (0-9) 9");
+    EXPECT_EQ(row_of(screen(message), 16), "");
+    EXPECT_EQ(row_of(screen(message), 17), "That would give you three scores of 13.  Please try again.");
+    EXPECT_EQ(row_of(screen(message), 18), "");
+    EXPECT_EQ(row_of(screen(message), 19), "Press \"Enter\"...");
     EXPECT_EQ(row_of(screen(message + 1), 7), "4. Intelligence  4") << "the refused raise changed nothing";
     // With a 14 and two 13s, the 13s and the new 12 are no longer offered.
     const std::string after_twelve = screen(message + 3);
@@ -329,6 +341,16 @@ TEST_F(AbilityStage, SupportingCastMayBeDoneAtOnce) {
     EXPECT_EQ(row_of(raise, 2), std::string(34, ' ') + "  Spend as many / few points as you like.");
     EXPECT_EQ(row_of(raise, 11), "0. DONE");
     EXPECT_FALSE(contains(raise, "ability points remaining"));
+}
+
+// Supporting cast has 255 points whatever the total: four abilities raised by 10 each take more than a hero's 60.
+TEST_F(AbilityStage, SupportingCastSpendsBeyondAHerosPoints) {
+    ch().supporting_cast = true;
+    answers({"1", "1", "10", "2", "10", "3", "10", "4", "10", "5", "0", "0", "y"});
+    run();
+    EXPECT_EQ(ch().abilities, (AbilityRow{14, 14, 14, 14, 4, 4}));
+    EXPECT_TRUE(contains(t.console.transcript(), "Increase Intelligence by how many points? (0-10) 10\n"));
+    EXPECT_TRUE(contains(t.console.transcript(), "Increase Will by how many points? (0-10) 0\n"));
 }
 
 TEST_F(AbilityStage, HeroIgnoresZeroAtTheAbilityChoice) {

@@ -249,18 +249,30 @@ TEST_F(SpeciesChoice, FantasyRacesTakeTheirMaximaAndAHumanFromThemHasNoNation) {
 
 // The keywords work in every kind of campaign, although only an individual campaign shows the hints.
 TEST_F(SpeciesChoice, CatalogueKeywordsSwitchBetweenTheMenus) {
-    campaign.campaign_kind = CampaignKind::Orrenvast;
-    answers({"Wh", "ko", "KO", "1", "1"});
-    choose();
-    const std::vector<std::string>& screens = t.console.screens();
-    ASSERT_EQ(screens.size(), 5u);
-    EXPECT_EQ(row_of(screens[0], 1), "Choose your species (pp. 21-30 or other sources):");
-    EXPECT_EQ(row_of(screens[1], 23), "Type KO to return to Korvessan races & classes");
-    EXPECT_EQ(screens[2], screens[0]);  // "ko" brings back the Orrenvast list
-    EXPECT_EQ(screens[3], screens[0]);  // "KO" at that list shows it again
-    EXPECT_EQ(row_of(screens[4], 1), "Orrenvast Nation:");
-    EXPECT_FALSE(c.fantasy_race);
-    EXPECT_EQ(c.species_name, "Human (Austrin)");
+    for (CampaignKind kind : {CampaignKind::Individual, CampaignKind::Orrenvast, CampaignKind::Nyxhollow}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        TestSession fresh({"Wh", "ko", "KO", "1", "1"});
+        Session& fs = fresh.session;
+        fs.campaign.campaign_kind = kind;
+        do {
+            fs.dialogue.catalogue_keywords_enabled = true;
+            choose_species(fs);
+        } while (!fs.dialogue.catalogue_keywords_enabled);
+        const std::vector<std::string>& screens = fresh.console.screens();
+        const bool orrenvast = kind == CampaignKind::Orrenvast;
+        ASSERT_EQ(screens.size(), orrenvast ? 5u : 4u);
+        EXPECT_EQ(row_of(screens[0], 3), " 1. Human");
+        EXPECT_EQ(row_of(screens[1], 23), "Type KO to return to Korvessan races & classes");
+        EXPECT_EQ(screens[2], screens[0]);  // "ko" brings back the campaign's own list
+        EXPECT_EQ(screens[3], screens[0]);  // "KO" at that list shows it again
+        if (orrenvast) {
+            EXPECT_EQ(row_of(screens[4], 1), "Orrenvast Nation:");
+        }
+        EXPECT_FALSE(fs.character.fantasy_race);
+        EXPECT_EQ(fs.character.species, Species::Human);
+        EXPECT_EQ(fs.character.species_name, orrenvast ? "Human (Austrin)" : "Human");
+        EXPECT_EQ(fresh.console.answers_left(), orrenvast ? 0u : 1u);
+    }
 }
 
 TEST_F(SpeciesChoice, KeywordsAreWholeLinesInTheirThreeForms) {
