@@ -30,12 +30,6 @@ constexpr std::array<CampaignFileNames, 3> file_names = {{
     {"campname.txt", "korv.def", "CAMPNAME.TXT", "KORV.DEF"},
 }};
 
-// The free broad skills a race gets when its stored ones are not all offered by the free-skill menu.
-constexpr std::uint8_t Athletics = 2, Vehicle_Operation = 11, Stamina = 13, Knowledge = 19, Awareness = 33,
-                       Interaction = 45;
-constexpr std::array<std::uint8_t, 6> fallback_free_skills = {Athletics, Vehicle_Operation, Stamina,
-                                                              Knowledge, Awareness,         Interaction};
-
 // ---- The two layouts. Each is one walk over the fields in file order; the reader and the writer are
 // visitors of the same walk, so they cannot drift. Settings is CampaignSettings or const CampaignSettings.
 
@@ -247,7 +241,7 @@ void load_definition_file(Session& s, const CampaignFileNames& names) {
     for (int slot = 1; slot <= home_made_species_slots; ++slot) {
         auto& skills = loaded.slot(slot).free_broad_skills;
         if (std::ranges::any_of(skills, [](std::uint8_t o) { return o == 0 || o > last_free_skill_ordinal; }))
-            skills = fallback_free_skills;
+            skills = default_free_broad_skills;
     }
     s.campaign = std::move(loaded);
 }

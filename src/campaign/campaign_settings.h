@@ -47,5 +47,9 @@ struct CampaignSettings {
     const HomeMadeSpecies& slot(int s) const { return home_made_species[s]; }
 };
 
+// The free broad skills (as broad-skill ordinals) a new race gets, and a stored race whose own cannot be
+// offered: Athletics, Vehicle_Operation, Stamina, Knowledge, Awareness, Interaction.
+inline constexpr std::array<std::uint8_t, 6> default_free_broad_skills{2, 11, 13, 19, 33, 45};
+
 // Returns the slot (1..12) to the defaults a new race starts with under the campaign's current policies.
 void reset_home_made_species(CampaignSettings& campaign, int slot);

@@ -1,9 +1,7 @@
 #include "campaign/campaign_settings.h"
 
 namespace {
-// Broad-skill ordinals of the default free skills of a new race.
-constexpr std::uint8_t Athletics = 2, Vehicle_Operation = 11, Stamina = 13, Knowledge = 19, Animal_Handling = 32,
-                       Awareness = 33, Interaction = 45;
+constexpr std::uint8_t Animal_Handling = 32;  // broad-skill ordinal
 }  // namespace
 
 void reset_home_made_species(CampaignSettings& campaign, int slot) {
@@ -17,6 +15,6 @@ void reset_home_made_species(CampaignSettings& campaign, int slot) {
     race.psionics = (campaign.psionics_policy == 3 || campaign.psionics_policy == 4) ? 1 : 0;
     race.can_fly = false;
     // Before the Industrial Age a race knows animals rather than vehicles.
-    const std::uint8_t second = campaign.progress_level < 4 ? Animal_Handling : Vehicle_Operation;
-    race.free_broad_skills = {Athletics, second, Stamina, Knowledge, Awareness, Interaction};
+    race.free_broad_skills = default_free_broad_skills;
+    if (campaign.progress_level < 4) race.free_broad_skills[1] = Animal_Handling;
 }
