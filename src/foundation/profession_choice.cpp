@@ -89,6 +89,22 @@ void take_career(Character& c, const CareerRow& row) {
     c.career_name = std::string(row.name);
 }
 
+// Reads the answer to a career list. False: the list is shown again. True: the list is done, with the
+// career taken, or with none for 0.
+bool answer_career_list(Session& s, const Offers& offers, std::span<const CareerRow> list) {
+    Character& c = s.character;
+    read_choice(s);
+    if (!chose_within(s, 0, static_cast<int>(list.size()))) return false;
+    const int choice = s.dialogue.choice;
+    if (choice == 0) {
+        c.has_career = false;
+        return true;
+    }
+    if (!offers.career_offered(c.profession, choice)) return false;
+    take_career(c, list[choice - 1]);
+    return true;
+}
+
 void choose_standard_career(Session& s, const Offers& offers) {
     Character& c = s.character;
     Console& con = s.console;
@@ -121,16 +137,7 @@ void choose_standard_career(Session& s, const Offers& offers) {
         }
         con.write_line();
         con.write(mindwalker ? "Your choice: " : "Enter your choice: ");
-        read_choice(s);
-        if (!chose_within(s, 0, static_cast<int>(list.size()))) continue;
-        const int choice = s.dialogue.choice;
-        if (choice == 0) {
-            c.has_career = false;
-            return;
-        }
-        if (!offers.career_offered(c.profession, choice)) continue;
-        take_career(c, list[choice - 1]);
-        return;
+        if (answer_career_list(s, offers, list)) return;
     }
 }
 
@@ -197,15 +204,7 @@ void choose_nyxhollow_career(Session& s, const Offers& offers) {
             if (offers.career_offered(c.profession, n)) con.write_line(menu_entry(n, list[n - 1].name));
         con.write_line();
         con.write("Enter your choice: ");
-        read_choice(s);
-        if (!chose_within(s, 0, static_cast<int>(list.size()))) continue;
-        const int choice = s.dialogue.choice;
-        if (choice == 0) {
-            c.has_career = false;
-            return;
-        }
-        if (!offers.career_offered(c.profession, choice)) continue;
-        take_career(c, list[choice - 1]);
+        if (!answer_career_list(s, offers, list)) continue;
         if (const BranchingCareer* branches = find_branches(c.career)) choose_branch(s, *branches);
         return;
     }
