@@ -1,5 +1,5 @@
-// The blocks and sections the sheet writer calls at fixed places. Each writes complete lines (the ability
-// modifiers continue the ability row instead) and writes nothing until its rules are in place.
+// The blocks and sections the sheet writer calls at fixed places, each defined beside the rules it shows. Each
+// writes complete lines (the ability modifiers continue the ability row instead).
 #pragma once
 
 #include <ostream>

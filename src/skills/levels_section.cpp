@@ -1,0 +1,5 @@
+#include "sheet/sheet_sections.h"
+
+#include "shell/session.h"
+
+void write_achievements_section(const Session&, std::ostream&) {}
