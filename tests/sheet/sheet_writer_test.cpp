@@ -130,20 +130,44 @@ TEST_F(SheetTest, HeroSkeleton) {
         "Last Resorts:    2 (starting, maximum) _ _",
         "",
         "ABILITY      Score  Untrained   Res.Mod.",
-        "Strength        9       4",
-        "Dexterity      12       6",
+        "Strength        9       4          -         Damage Adjustment 0",
+        "Dexterity      12       6         +1 step ",
         "Constitution   10       5",
-        "Intelligence   13       6",
-        "Will           11       5",
+        "Intelligence   13       6         +2 steps",
+        "Will           11       5         +1 step ",
         "Personality     8       4",
         "",
+        "Actions per round: 2",
+        "",
+        "ACTION CHECK SCORES:    Marginal 15+  Ordinary 14  Good 7  Amazing 3",
+        "  Action Check Modifier: +d0",
+        "",
+        "Attacks: ",
+        "  Unarmed [untrained]:    4/ 2/ 1   d4s/d4+1s/d4+2s",
+        "                                     unarmed combat modifier +d4",
         "  Weapons:",
         "    Name                           Type  Damage [O/G/A]",
         "",
         "", "", "", "", "",  // after the weapon lines
+        "Defenses:",
+        "  Armor:",
         "    Name                         Type  LI / HI / En",
         "",
         "", "", "",  // after the armour and casing
+        "",
+        "COMBAT MOVEMENT RATES",
+        "Sprint:    20",
+        "Run:       12",
+        "Walk:       4",
+        "Easy Swim:  2",
+        "Swim:       4",
+        "",
+        "DURABILITY",
+        "Stun     10   _ _ _ _ _ _ _ _ _ _",
+        "Wound    10   _ _ _ _ _ _ _ _ _ _",
+        "Mortal    5   _ _ _ _ _",
+        "Fatigue   5   _ _ _ _ _",
+        "",
         "",          // after the skills
         "",          // after perks, flaws and FX
         "",
@@ -196,16 +220,40 @@ TEST_F(SheetTest, SupportingCastSkeleton) {
                            "Dace  Weren  Male  Combat Spec  Mercenary",
                            "Selfish  Personal Power  Aggressive, Rude",
                            "",
-                           "Strength       14",
-                           "Dexterity      11",
+                           "Strength       14  [+2]   Damage Adjustment +2",
+                           "Dexterity      11  [+1]",
                            "Constitution   12",
-                           "Intelligence    7",
-                           "Will            9",
+                           "Intelligence    7  [-]",
+                           "Will            9  [-]",
                            "Personality     6",
                            "",
+                           "Actions per round: 2",
+                           "",
+                           "ACTION CHECK SCORES:    Marginal 13+  Ordinary 12  Good 6  Amazing 3",
+                           "  Action Check Modifier: +d0",
+                           "",
+                           "Attacks: ",
+                           "  Unarmed [untrained]:    7/ 3/ 1   d4+2s/d4+3s/d4+4s",
+                           "                                     unarmed combat modifier +d4",
                            "  Weapons:",
                            "",  // after the weapon lines
+                           "Defenses:",
+                           "  Armor:",
                            "",  // after the armour and casing
+                           "",
+                           "COMBAT MOVEMENT RATES",
+                           "Sprint:    24",
+                           "Run:       16",
+                           "Walk:       6",
+                           "Easy Swim:  3",
+                           "Swim:       6",
+                           "",
+                           "DURABILITY",
+                           "Stun     18   _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _",
+                           "Wound    18   _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _",
+                           "Mortal    9   _ _ _ _ _ _ _ _ _",
+                           "Fatigue   9   _ _ _ _ _ _ _ _ _",
+                           "",
                            "",  // after the skills
                            "",  // after perks, flaws and FX
                            "",
@@ -227,7 +275,10 @@ TEST_F(SheetTest, WeaponAndArmourHeadingsOnlyWhenSomethingWasChosen) {
     simple_hero();
     c.weapon_chosen = false;
     c.armour_chosen = false;
-    EXPECT_EQ(between(sheet(), "  Weapons:", "Initial skill points"), "  Weapons:\n" + std::string(11, '\n'));
+    const std::string text = sheet();
+    EXPECT_EQ(between(text, "  Weapons:", "Defenses:"), "  Weapons:\n" + std::string(5, '\n'));
+    EXPECT_EQ(between(text, "  Armor:", "COMBAT MOVEMENT RATES"), "  Armor:\n" + std::string(4, '\n'));
+    EXPECT_EQ(between(text, "Fatigue ", "Initial skill points"), "Fatigue   5   _ _ _ _ _\n" + std::string(4, '\n'));
 }
 
 TEST_F(SheetTest, RobotHeroIdentityEndsWithNotForRobots) {

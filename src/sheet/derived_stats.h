@@ -1,0 +1,110 @@
+// The combat statistics no menu asks for: worked out from the character record whenever a sheet is written,
+// never stored. The sheet blocks that show them are declared in sheet_sections.h.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <ostream>
+
+#include "rules/types.h"
+
+struct Session;
+struct Character;
+
+// Entries of the perk, flaw, mutation, achievement, cybergear and robot-part tables that the derived statistics
+// read, by their number in the game's tables (the index into the matching Character array).
+namespace perk {
+inline constexpr std::size_t Reflexes = 23, Tough_As_Nails = 25, Vigor_stun = 26, Vigor_wound = 27,
+                             Vigor_mortal_fatigue = 28, Willpower = 29;
+}
+namespace flaw {
+inline constexpr std::size_t Spineless_1 = 33, Spineless_2 = 34, Spineless_3 = 35;
+}
+namespace robot_perk {
+inline constexpr std::size_t Lightweight_Alloy = 6;
+}
+namespace robot_flaw {
+inline constexpr std::size_t Inferior_Tech = 7;
+}
+namespace psi_perk {
+inline constexpr std::size_t Increased_Energy = 4;
+}
+namespace psi_flaw {
+inline constexpr std::size_t Exhausting_Psi = 1, Reduced_Energy = 13;
+}
+namespace achievement {
+inline constexpr std::size_t Action_Check_Bonus = 1, Action_Check_Increase = 2, Extra_Action = 3,
+                             Fatigue_Rating_Increase = 16, Mortal_Rating_Increase = 17, Stun_Rating_Increase = 18,
+                             Wound_Rating_Increase = 19, Reflexes = 31, Tough_as_Nails = 33, Willpower = 34,
+                             Another_Psionic_Energy_Point = 38;
+}
+namespace ordinary_mutation {
+inline constexpr std::size_t Dermal_Reinforcement = 5, Improved_Durability = 8, Improved_Reflexes = 13;
+}
+namespace good_mutation {
+inline constexpr std::size_t Dermal_Armor = 2, Enhanced_Durability = 6, Enhanced_Reflexes = 11, Psionic_Power = 17;
+}
+namespace amazing_mutation {
+inline constexpr std::size_t Dermal_Plating = 2, Flight = 5, Hyper_Durability = 8, Hyper_Reflexes = 14;
+}
+namespace moderate_drawback {
+inline constexpr std::size_t Slow_Reflexes = 5;
+}
+namespace implant {
+inline constexpr std::size_t BattleKlaw = 1, CK_skinweave = 15, Exoskeleton = 19, Endoskeleton = 27,
+                             Accelerator = 35;
+}
+namespace robot_part {
+inline constexpr std::size_t Ablative = 11, Neutronite_heavy = 22, Neutronite_light = 23, Neutronite_moderate = 24,
+                             No_casing = 25, Standard_casing = 27, Gravitic_propulsion = 44;
+}
+
+// Which ability a Free Agent's or a Concordan's resistance bonus went to (0 = none).
+enum class ResistanceBonus : std::uint8_t { None, Strength, Dexterity, Intelligence, Will };
+
+struct MovementRates {
+    int sprint = 0, run = 0, walk = 0, easy_swim = 0, swim = 0, glide = 0, fly = 0;
+};
+
+struct DurabilityRatings {
+    int stun = 0, wound = 0, mortal = 0, fatigue = 0;
+};
+
+// The values of one sheet.
+struct DerivedStats {
+    int resistance_modifier[4]{};  ///< Strength, Dexterity, Intelligence, Will
+    int damage_adjustment = 0;
+    int actions_per_round = 0;
+    int action_check_score = 0;
+    int action_check_modifier = 0;  ///< die step: -6 (best) .. +5 (worst)
+    MovementRates movement;
+    DurabilityRatings durability;
+    std::optional<int> psionic_energy;  ///< before achievements; none when the character has no psionics
+};
+
+// The shared score table: 0..6 -> -1, 7..10 -> 0, 11..12 -> +1 ... 19 and above -> +5.
+int ability_step(int score);
+// The bonus a martial-arts rank gives to a resistance modifier: +1 per four ranks, at most +3.
+int martial_arts_bonus(int rank);
+
+// Strength, Dexterity, Intelligence and Will have a resistance modifier; the others have none (nullopt).
+std::optional<int> resistance_modifier(const Character& c, Ability ability);
+int damage_adjustment(const Character& c);
+int actions_per_round(const Session& session);
+int action_check_score(const Character& c);
+int action_check_modifier(const Session& session);
+MovementRates movement_rates(const Session& session);
+bool can_fly(const Session& session);
+DurabilityRatings durability_ratings(const Character& c);
+std::optional<int> psionic_energy(const Session& session);
+DerivedStats derive_stats(const Session& session);
+
+// "+d20" for step +5 down to "-2d20" for step -6; empty outside that range.
+const char* action_check_die(int modifier);
+
+// A resistance modifier as the ability row shows it: a hero's nine blanks and "+1 step ", a supporting cast's
+// "  [+1]".
+void write_step_text(std::ostream& out, int value, bool supporting_cast);
+// "+" and the value when positive, the value when negative, nothing for 0.
+void write_signed(std::ostream& out, int value);
