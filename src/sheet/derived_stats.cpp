@@ -199,28 +199,38 @@ int actions_per_round(const Session& s) {
     return actions;
 }
 
-int action_check_score(const Character& c) {
-    int value = (score(c, Ability::Dexterity) + score(c, Ability::Intelligence)) / 2;
-    switch (c.profession) {
-        case Profession::CombatSpec: value += 3; break;
-        case Profession::FreeAgent: value += 2; break;
-        case Profession::Diplomat:
-        case Profession::TechOp:
-        case Profession::Mindwalker:
-        case Profession::Adept: value += 1; break;
-        case Profession::None: break;
-    }
+namespace {
+
+// The action check bonus of a profession, or of a Wyrmhold class by its profession group.
+int profession_action_check_bonus(const Character& c) {
     switch (c.fantasy_class) {
         case FantasyClass::Fighter:
         case FantasyClass::Paladin:
-        case FantasyClass::Ranger: value += 3; break;
+        case FantasyClass::Ranger: return 3;
         case FantasyClass::Thief:
-        case FantasyClass::Bard: value += 2; break;
+        case FantasyClass::Bard: return 2;
         case FantasyClass::Cleric:
         case FantasyClass::Druid:
-        case FantasyClass::Wizard: value += 1; break;
+        case FantasyClass::Wizard: return 1;
         case FantasyClass::None: break;
     }
+    switch (c.profession) {
+        case Profession::CombatSpec: return 3;
+        case Profession::FreeAgent: return 2;
+        case Profession::Diplomat:
+        case Profession::TechOp:
+        case Profession::Mindwalker:
+        case Profession::Adept: return 1;
+        case Profession::None: break;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int action_check_score(const Character& c) {
+    int value = (score(c, Ability::Dexterity) + score(c, Ability::Intelligence)) / 2;
+    value += profession_action_check_bonus(c);
     value += c.achievements[achievement::Action_Check_Increase];
     const int accelerator = c.cybergear[implant::Accelerator];
     if (accelerator > 0) value += accelerator + 1;
