@@ -22,8 +22,12 @@ public:
     Character& c = test.session.character;
     CampaignSettings& campaign = test.session.campaign;
 
-    // An ordinary Human Tech Op with every ability at 10.
-    void SetUp() override {
+    void SetUp() override { fresh(); }
+
+    // A new record and campaign: an ordinary Human Tech Op with every ability at 10.
+    void fresh() {
+        c = Character{};
+        campaign = CampaignSettings{};
         c.species = Species::Human;
         c.profession = Profession::TechOp;
         c.abilities = {10, 10, 10, 10, 10, 10};
@@ -164,9 +168,7 @@ TEST_F(DerivedStatsTest, ResistanceModifiersAddBonusesPerksAchievementsFlawsAndM
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
-        SetUp();
-        c = Character{};
-        c.abilities = {10, 10, 10, 10, 10, 10};
+        fresh();
         k.set(c);
         EXPECT_EQ(resistance_modifier(c, k.ability), k.expected);
     }
@@ -326,8 +328,7 @@ TEST_F(DerivedStatsTest, ActionCheckModifierAndItsDie) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
-        c = Character{};
-        SetUp();
+        fresh();
         k.set(*this);
         const std::string text = actions();
         EXPECT_NE(text.find("  Action Check Modifier: " + std::string(k.die) + "\n\n"), std::string::npos) << text;
@@ -449,8 +450,7 @@ TEST_F(DerivedStatsTest, AttackBlocks) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
-        c = Character{};
-        SetUp();
+        fresh();
         k.set(c);
         EXPECT_EQ(attacks(), k.block);
     }
@@ -598,9 +598,7 @@ TEST_F(DerivedStatsTest, MovementBlocks) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
-        c = Character{};
-        campaign = CampaignSettings{};
-        SetUp();
+        fresh();
         k.set(*this);
         EXPECT_EQ(movement(), k.block);
     }
@@ -671,8 +669,7 @@ TEST_F(DerivedStatsTest, DurabilityRatings) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
-        c = Character{};
-        SetUp();
+        fresh();
         k.set(c);
         const DurabilityRatings d = durability_ratings(c);
         EXPECT_EQ(d.stun, k.stun);
@@ -763,9 +760,7 @@ TEST_F(DerivedStatsTest, PsionicEnergyPoints) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
-        c = Character{};
-        campaign = CampaignSettings{};
-        SetUp();
+        fresh();
         c.abilities[4] = 11;
         k.set(*this);
         EXPECT_EQ(psionic(), k.line);
