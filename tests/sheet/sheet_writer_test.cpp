@@ -146,6 +146,8 @@ TEST_F(SheetTest, HeroSkeleton) {
         "", "", "",  // after the armour and casing
         "",          // after the skills
         "",          // after perks, flaws and FX
+        "ACHIEVEMENTS:",
+        "", "", "", "", "", "",
         "",
         "Initial skill points: 30",
         "Achievement points to reach level 3: 13",
@@ -227,7 +229,7 @@ TEST_F(SheetTest, WeaponAndArmourHeadingsOnlyWhenSomethingWasChosen) {
     simple_hero();
     c.weapon_chosen = false;
     c.armour_chosen = false;
-    EXPECT_EQ(between(sheet(), "  Weapons:", "Initial skill points"), "  Weapons:\n" + std::string(11, '\n'));
+    EXPECT_EQ(between(sheet(), "  Weapons:", "ACHIEVEMENTS:"), "  Weapons:\n" + std::string(10, '\n'));
 }
 
 TEST_F(SheetTest, RobotHeroIdentityEndsWithNotForRobots) {
