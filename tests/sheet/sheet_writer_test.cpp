@@ -170,6 +170,8 @@ TEST_F(SheetTest, HeroSkeleton) {
         "",
         "",          // after the skills
         "",          // after perks, flaws and FX
+        "ACHIEVEMENTS:",
+        "", "", "", "", "", "",
         "",
         "Initial skill points: 30",
         "Achievement points to reach level 3: 13",
@@ -278,7 +280,7 @@ TEST_F(SheetTest, WeaponAndArmourHeadingsOnlyWhenSomethingWasChosen) {
     const std::string text = sheet();
     EXPECT_EQ(between(text, "  Weapons:", "Defenses:"), "  Weapons:\n" + std::string(5, '\n'));
     EXPECT_EQ(between(text, "  Armor:", "COMBAT MOVEMENT RATES"), "  Armor:\n" + std::string(4, '\n'));
-    EXPECT_EQ(between(text, "Fatigue ", "Initial skill points"), "Fatigue   5   _ _ _ _ _\n" + std::string(4, '\n'));
+    EXPECT_EQ(between(text, "Fatigue ", "ACHIEVEMENTS:"), "Fatigue   5   _ _ _ _ _\n" + std::string(3, '\n'));
 }
 
 TEST_F(SheetTest, RobotHeroIdentityEndsWithNotForRobots) {
