@@ -14,6 +14,8 @@
 #include "campaign/campaign_settings.h"
 #include "rules/skill_catalogue.h"
 #include "shell/session.h"
+#include "shell/safe_save.h"
+#include "shell/text_cut.h"
 
 namespace fs = std::filesystem;
 
@@ -208,7 +210,7 @@ void load_name_file(Session& s, const CampaignFileNames& names) {
 
     std::size_t next = 0;
     walk_name_file(s.campaign, [&](std::string& field, std::size_t width) {
-        field = next < lines.size() ? lines[next].substr(0, width) : std::string();  // missing lines are empty
+        field = next < lines.size() ? cut_utf8(lines[next], width) : std::string();  // missing lines are empty
         ++next;
     });
     // The published settings keep their names whatever the file says.
@@ -248,28 +250,11 @@ void load_definition_file(Session& s, const CampaignFileNames& names) {
 
 // ---- Writing.
 
-// Writes the content to the file; returns the reason when it could not.
-std::optional<std::string> write_whole_file(const std::string& file, const std::string& content) {
-    errno = 0;
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (!out.is_open()) return reason(errno);
-    out.write(content.data(), static_cast<std::streamsize>(content.size()));
-    out.close();
-    if (!out) return reason(errno);
-    return std::nullopt;
-}
-
 void report_unsaved(Session& s, std::string_view file, const std::string& why) {
     s.console.clear_screen();
     s.console.write_line("Could not write " + std::string(file) + ": " + why + ".");
     pause_for_enter(s, "Press \"Enter\" to continue...");
 }
-
-struct PendingFile {
-    std::string_view name;
-    std::string content;
-    std::string temporary;
-};
 
 }  // namespace
 
@@ -293,28 +278,23 @@ void load_campaign_files(Session& s) {
 
 void save_campaign_files(Session& s) {
     const CampaignFileNames& names = campaign_file_names(s.campaign.campaign_kind);
-    std::array<PendingFile, 2> files = {{
-        {names.name_file, encode_name_file(s.campaign), std::string(names.name_file) + ".tmp"},
-        {names.definition_file, encode_definition_file(s.campaign), std::string(names.definition_file) + ".tmp"},
+    const std::array<std::pair<std::string, std::string>, 2> files = {{
+        {std::string(names.name_file), std::string(encode_name_file(s.campaign))},
+        {std::string(names.definition_file), std::string(encode_definition_file(s.campaign))},
     }};
-    auto discard_from = [&files](std::size_t first) {
-        std::error_code ignored;
-        for (std::size_t i = first; i < files.size(); ++i) fs::remove(files[i].temporary, ignored);
-    };
+    std::array<StagedFile, 2> staged;
     // Both new files are complete before either replaces its old one, so a failure leaves the old pair.
     for (std::size_t i = 0; i < files.size(); ++i) {
-        if (std::optional<std::string> why = write_whole_file(files[i].temporary, files[i].content)) {
-            discard_from(0);
-            report_unsaved(s, files[i].name, *why);
+        if (std::optional<std::string> why = stage_file(files[i].first, files[i].second, staged[i])) {
+            for (std::size_t j = 0; j < i; ++j) discard_staged_file(staged[j]);
+            report_unsaved(s, files[i].first, *why);
             return;
         }
     }
     for (std::size_t i = 0; i < files.size(); ++i) {
-        std::error_code error;
-        fs::rename(files[i].temporary, fs::path(files[i].name), error);
-        if (error) {
-            discard_from(i);
-            report_unsaved(s, files[i].name, error.message());
+        if (std::optional<std::string> why = commit_staged_file(staged[i])) {
+            for (std::size_t j = i + 1; j < files.size(); ++j) discard_staged_file(staged[j]);
+            report_unsaved(s, files[i].first, *why);
             return;
         }
     }

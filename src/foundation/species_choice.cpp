@@ -4,6 +4,7 @@
 
 #include "rules/species_tables.h"
 #include "shell/session.h"
+#include "shell/text_cut.h"
 
 namespace {
 
@@ -152,7 +153,7 @@ void choose_fantasy_race(Session& s) {
 
 void apply_home_made_species(Session& s, int slot) {
     const HomeMadeSpecies& race = s.campaign.slot(slot);
-    s.character.species_name = race.name.substr(0, species_name_length);
+    s.character.species_name = cut_utf8(race.name, species_name_length);
     s.character.ability_max = race.ability_max;
 }
 
@@ -187,7 +188,7 @@ void choose_nation(Session& s) {
             break;
         default: break;
         }
-        c.species_name = (c.species_name + " (" + std::string(nation.name) + ")").substr(0, species_name_length);
+        c.species_name = cut_utf8(c.species_name + " (" + std::string(nation.name) + ")", species_name_length);
         return;
     }
 }

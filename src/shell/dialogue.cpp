@@ -4,13 +4,11 @@
 
 #include "campaign/campaign_settings.h"
 #include "shell/session.h"
+#include "shell/text_cut.h"
 
 namespace {
 
-std::string cut(std::string line, std::size_t length) {
-    if (line.size() > length) line.resize(length);
-    return line;
-}
+std::string cut(const std::string& line, std::size_t length) { return cut_utf8(line, length); }
 
 bool is_one_of(std::string_view line, std::string_view a, std::string_view b, std::string_view c) {
     return line == a || line == b || line == c;

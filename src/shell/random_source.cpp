@@ -3,6 +3,10 @@
 #include <chrono>
 
 void ClockRandom::seed_from_clock() {
+    if (fixed_seed_) {
+        engine_.seed(*fixed_seed_);
+        return;
+    }
     engine_.seed(static_cast<std::mt19937::result_type>(
         std::chrono::system_clock::now().time_since_epoch().count()));
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <random>
 
 class RandomSource {
@@ -14,9 +15,13 @@ public:
 
 class ClockRandom final : public RandomSource {
 public:
+    ClockRandom() = default;
+    // A fixed seed replaces the clock, so that every roll of the run can be made again.
+    explicit ClockRandom(std::uint32_t fixed_seed) : fixed_seed_(fixed_seed) {}
     void seed_from_clock() override;
     int below(int n) override;
 
 private:
     std::mt19937 engine_{};
+    std::optional<std::uint32_t> fixed_seed_;
 };

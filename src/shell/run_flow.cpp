@@ -13,7 +13,9 @@
 #include "foundation/profession_choice.h"
 #include "foundation/species_choice.h"
 #include "sheet/sheet_writer.h"
+#include "shell/safe_save.h"
 #include "shell/session.h"
+#include "shell/text_cut.h"
 #include "skills/skill_stages.h"
 #include "traits/trait_stages.h"
 
@@ -39,14 +41,12 @@ void write_sheet_file(Session& s) {
     write_sheet(s, sheet);
     const std::string text = sheet.str();
     for (;;) {
-        std::ofstream file = choose_sheet_file(s);
-        errno = 0;
-        file << text;
-        file.flush();
-        file.close();
-        if (file) return;
+        choose_sheet_file(s).close();
+        // The sheet replaces an old one only once it is written in full.
+        const std::optional<std::string> failure = save_file(s.run.sheet_file_name, text);
+        if (!failure) return;
         s.console.clear_screen();
-        s.console.write_line("Could not write " + s.run.sheet_file_name + ": " + why(errno) + ".");
+        s.console.write_line("Could not write " + s.run.sheet_file_name + ": " + *failure + ".");
         pause_for_enter(s, "Press \"Enter\" to continue...");
     }
 }
@@ -109,16 +109,20 @@ void character_loop(Session& s) {
 }  // namespace
 
 int run_program(Session& s) {
+    // Where the run stands, for the message when the input ends early.
+    std::string_view stage = "at the title screen";
     try {
         init_program_tables(s);
         show_title_screen(s);
         s.skills.init_robot_usable();
+        stage = "during the campaign setup";
         run_campaign_setup(s);
+        stage = "before the character was finished";
         s.console.clear_screen();
         character_loop(s);
         return 0;
     } catch (const InputEnded&) {
-        s.console.report_error("korvessan: input ended before the character was finished; nothing more was saved.");
+        s.console.report_error("korvessan: input ended " + std::string(stage) + "; nothing more was saved.");
         return 1;
     } catch (const FatalError& error) {
         s.console.report_error(std::string("korvessan: ") + error.what());
@@ -216,7 +220,7 @@ const char* unusable_file_name(const std::string& name) {
 }  // namespace
 
 std::string propose_sheet_file_name(std::string_view character_name) {
-    std::string proposal(character_name.substr(0, 8));
+    std::string proposal(utf8_prefix(character_name, 8));
     proposal += ".txt";
     for (;;) {
         // Dots go, except the one that starts the extension.
@@ -267,7 +271,8 @@ std::ofstream choose_sheet_file(Session& s) {
             }
             if (create) {
                 errno = 0;
-                std::ofstream file(name, std::ios::out | std::ios::trunc | std::ios::binary);
+                // Opened without truncating: an old sheet is kept until the new one is complete.
+                std::ofstream file(name, std::ios::out | std::ios::app | std::ios::binary);
                 if (file.is_open()) {
                     s.run.sheet_file_name = name;
                     return file;
@@ -288,7 +293,7 @@ std::ofstream choose_sheet_file(Session& s) {
                     con.write_line(reason);
                     continue;
                 }
-                if (typed.find('.') == std::string::npos) typed = (typed + ".txt").substr(0, sheet_file_name_length);
+                if (typed.find('.') == std::string::npos) typed = cut_utf8(typed + ".txt", sheet_file_name_length);
                 name = typed;
                 break;
             }

@@ -15,7 +15,8 @@ void reset_character(Session& session);
 void choose_role(Session& session);
 // Shows species, profession and career and asks whether to keep them; false means start the character again.
 bool confirm_foundation(Session& session);
-// The file-name dialogue; sets the run's sheet file name and returns the created, empty file.
+// The file-name dialogue; sets the run's sheet file name and returns the file, created when it is new and
+// opened without losing what an existing one holds.
 std::ofstream choose_sheet_file(Session& session);
 // The proposal made from a character's name: its first 8 characters, ".txt", cleaned of dots, commas and
 // blanks (and of path separators and control characters, so that the sheet always lands in the current

@@ -27,6 +27,9 @@ std::optional<std::string> TerminalConsole::read_line() {
 }
 
 void TerminalConsole::report_error(std::string_view message) {
+    // The message gets a line of its own below the dialogue, wherever the cursor stood (often just after a
+    // prompt), and the shell's prompt then starts on a clean line.
+    out_ << "\x1b[" << screen_rows << ";1H\n";
     out_.flush();
     err_ << message << '\n';
     err_.flush();

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,13 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// The names in the current directory, temporary files included.
+std::set<std::string> files_here() {
+    std::set<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(".")) names.insert(entry.path().filename().string());
+    return names;
+}
 
 std::string bytes_of(std::initializer_list<int> values) {
     std::string bytes;
@@ -332,15 +340,16 @@ protected:
 
 // The run goes on with the settings in memory; the user is told which file failed and why.
 TEST_F(FailedSaveTest, LeavesTheOldFilesWhenANewOneCannotBeWritten) {
-    fs::create_directories("korv.def.tmp/blocked");  // the new definition file cannot be created
+    fs::remove("korv.def");
+    fs::create_symlink("missing/korv.def", "korv.def");  // the new definition file has nowhere to go
     save();
     EXPECT_EQ(test.console.screen_at_read(0),
-              "Could not write korv.def: Is a directory.\nPress \"Enter\" to continue...\n" +
+              "Could not write korv.def: No such file or directory.\nPress \"Enter\" to continue...\n" +
                   std::string(screen_rows - 2, '\n'));
     EXPECT_EQ(test.console.answers_left(), 0u);
     EXPECT_EQ(read_file("campname.txt"), "old names\r\n");
-    EXPECT_EQ(read_file("korv.def"), "old definitions");
-    EXPECT_FALSE(fs::exists("campname.txt.tmp"));
+    EXPECT_TRUE(fs::is_symlink("korv.def"));
+    EXPECT_EQ(files_here(), (std::set<std::string>{"campname.txt", "korv.def"}));  // no temporary left over
     EXPECT_EQ(campaign().rules_master, "new");
 }
 
@@ -361,6 +370,43 @@ TEST_F(FailedSaveTest, ReportsAFileThatCannotBeReplaced) {
     EXPECT_EQ(test.console.answers_left(), 0u);
     EXPECT_FALSE(fs::exists("korv.def.tmp"));
     EXPECT_TRUE(fs::is_directory("korv.def"));
+}
+
+}  // namespace
+
+namespace {
+
+using SafeSaveTest = FailedSaveTest;
+
+// A user's own files named like a temporary file are nobody's business but the user's.
+TEST_F(SafeSaveTest, FilesNamedLikeTemporariesAreLeftAlone) {
+    write_file("korv.def.tmp", "mine");
+    fs::create_directory("campname.txt.tmp");
+    save();
+    EXPECT_EQ(read_file("korv.def.tmp"), "mine");
+    EXPECT_TRUE(fs::is_directory("campname.txt.tmp"));
+    EXPECT_EQ(read_lines("campname.txt").size(), 62u);
+    EXPECT_EQ(files_here(), (std::set<std::string>{"campname.txt", "campname.txt.tmp", "korv.def", "korv.def.tmp"}));
+}
+
+// A campaign shared through a link stays shared: the link's target gets the new content.
+TEST_F(SafeSaveTest, ALinkIsSavedThroughAndKeptALink) {
+    fs::create_directory("shared");
+    fs::rename("korv.def", "shared/korv.def");
+    fs::create_symlink("shared/korv.def", "korv.def");
+    save();
+    EXPECT_TRUE(fs::is_symlink("korv.def"));
+    EXPECT_EQ(fs::file_size("shared/korv.def"), 278u);
+    EXPECT_EQ(std::distance(fs::directory_iterator("shared"), fs::directory_iterator()), 1);
+}
+
+TEST_F(SafeSaveTest, TheSavedFileKeepsItsPermissionBits) {
+    fs::permissions("korv.def", fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace);
+    fs::permissions("campname.txt", fs::perms(0640), fs::perm_options::replace);
+    save();
+    EXPECT_EQ(fs::status("korv.def").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::status("campname.txt").permissions(), fs::perms(0640));
+    EXPECT_EQ(fs::file_size("korv.def"), 278u);
 }
 
 }  // namespace

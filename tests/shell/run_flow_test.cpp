@@ -76,7 +76,7 @@ TEST_F(SheetFileDialogue, AnExistingFileIsOverwrittenOnlyWhenTheUserSaysSo) {
     const std::string& first = test->console.screen_at_read(0);
     EXPECT_NE(first.find("File named DrWho.txt already exists.  Overwrite? (Y/N):"), std::string::npos);
     EXPECT_EQ(read_file("DrWho.txt"), "old sheet");
-    EXPECT_EQ(fs::file_size("hero.txt"), 0u);
+    EXPECT_EQ(read_file("hero.txt"), "another old sheet");  // kept until the new sheet is written in full
     EXPECT_EQ(test->console.transcript().find("okay for"), std::string::npos);
 }
 

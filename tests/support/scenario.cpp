@@ -38,15 +38,17 @@ ScenarioRun run_scenario(std::vector<std::string> answers, std::vector<int> roll
     return run;
 }
 
-ProcessRun run_executable(const std::vector<std::string>& answers, bool final_line_end) {
+ProcessRun run_executable(const std::vector<std::string>& answers, bool final_line_end,
+                          const std::vector<std::string>& arguments) {
     std::string input;
     for (std::size_t i = 0; i < answers.size(); ++i) {
         input += answers[i];
         if (i + 1 < answers.size() || final_line_end) input += '\n';
     }
     write_file("stdin.txt", input);
-    const std::string command = std::string("timeout 20 '") + KORVESSAN_EXE +
-                                "' < stdin.txt > stdout.txt 2> stderr.txt";
+    std::string command = std::string("timeout 20 '") + KORVESSAN_EXE + "'";
+    for (const std::string& argument : arguments) command += " '" + argument + "'";
+    command += " < stdin.txt > stdout.txt 2> stderr.txt";
     const int raw = std::system(command.c_str());
     ProcessRun run;
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

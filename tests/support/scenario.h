@@ -52,7 +52,8 @@ struct ProcessRun {
 };
 
 // The built korvessan program with the answers piped to its standard input, in the current directory.
-ProcessRun run_executable(const std::vector<std::string>& answers, bool final_line_end = true);
+ProcessRun run_executable(const std::vector<std::string>& answers, bool final_line_end = true,
+                          const std::vector<std::string>& arguments = {});
 
 std::string read_file(const std::filesystem::path& path);
 std::vector<std::string> read_lines(const std::filesystem::path& path);

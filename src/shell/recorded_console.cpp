@@ -1,0 +1,28 @@
+#include "shell/recorded_console.h"
+
+std::optional<std::string> ReplayConsole::read_line() {
+    if (lines_.empty()) return inner_.read_line();
+    std::string line = std::move(lines_.front());
+    lines_.pop_front();
+    inner_.write_line(line);
+    return line;
+}
+
+std::optional<std::string> RecordingConsole::read_line() {
+    std::optional<std::string> line = inner_.read_line();
+    // Each line goes out at once, so that a recording cut short by Ctrl-C still holds every answer given.
+    if (line) recording_ << *line << '\n' << std::flush;
+    return line;
+}
+
+std::optional<std::deque<std::string>> read_recording(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in.is_open()) return std::nullopt;
+    std::deque<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(std::move(line));
+    }
+    if (in.bad()) return std::nullopt;
+    return lines;
+}

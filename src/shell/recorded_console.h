@@ -1,0 +1,44 @@
+// Consoles that wrap another: one feeds the lines of an earlier recording before the keyboard, one appends
+// every line read to a recording, so that a character can be made again or varied.
+#pragma once
+
+#include <deque>
+#include <fstream>
+#include <string>
+
+#include "shell/console.h"
+
+class ReplayConsole final : public Console {
+public:
+    // The recording's lines come first, each written to the screen as the keyboard would echo it.
+    ReplayConsole(Console& inner, std::deque<std::string> lines) : inner_(inner), lines_(std::move(lines)) {}
+    void clear_screen() override { inner_.clear_screen(); }
+    void move_to(int column, int row) override { inner_.move_to(column, row); }
+    void write(std::string_view text) override { inner_.write(text); }
+    void write_line(std::string_view text = {}) override { inner_.write_line(text); }
+    std::optional<std::string> read_line() override;
+    void report_error(std::string_view message) override { inner_.report_error(message); }
+
+private:
+    Console& inner_;
+    std::deque<std::string> lines_;
+};
+
+class RecordingConsole final : public Console {
+public:
+    RecordingConsole(Console& inner, std::ofstream recording) : inner_(inner), recording_(std::move(recording)) {}
+    void clear_screen() override { inner_.clear_screen(); }
+    void move_to(int column, int row) override { inner_.move_to(column, row); }
+    void write(std::string_view text) override { inner_.write(text); }
+    void write_line(std::string_view text = {}) override { inner_.write_line(text); }
+    std::optional<std::string> read_line() override;
+    void report_error(std::string_view message) override { inner_.report_error(message); }
+
+private:
+    Console& inner_;
+    std::ofstream recording_;
+};
+
+// The lines of a recording (a final line without a line end counts; one CR before a line end is dropped).
+// nullopt when the file cannot be read.
+std::optional<std::deque<std::string>> read_recording(const std::string& file);
