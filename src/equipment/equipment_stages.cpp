@@ -18,10 +18,10 @@ constexpr int first_item_row = 3;
 
 // How the lines below an age's items are laid out; they differ from age to age and between the two stages.
 struct AgeNavigation {
-    bool blank_first = true;             ///< an empty line before Earlier Age
+    bool blank_first = true;              ///< an empty line before Earlier Age
     std::string_view earlier_trail = {};  ///< blanks written after "Earlier Age"
-    bool blank_before_done = true;       ///< an empty line before " 0. DONE"
-    bool one_line = false;               ///< Earlier Age, Later Age and DONE on one line, no empty line first
+    bool blank_before_done = true;        ///< an empty line before " 0. DONE"
+    bool one_line = false;                ///< Earlier Age, Later Age and DONE on one line, no empty line first
 };
 
 struct AgeMenus {
@@ -36,8 +36,8 @@ constexpr AgeMenus weapon_menus{
      "Age_of_Reason.  Choose weapon(s): ", "Industrial Age.  Choose weapon(s): ",
      "Information Age.  Choose weapon(s): ", "Fusion Age.  Choose weapon(s): ", "Gravity Age.  Choose weapon(s): ",
      "Energy Age.  Choose weapon(s): "},
-    {{{}, {}, {}, {}, {}, {}, {.blank_before_done = false},
-      {.earlier_trail = "       ", .one_line = true}, {}}},
+    // The Fusion Age has no empty line before DONE; the Gravity Age puts its three entries on one line.
+    {{{}, {}, {}, {}, {}, {}, {.blank_before_done = false}, {.earlier_trail = "       ", .one_line = true}, {}}},
 };
 
 constexpr AgeMenus armour_menus{
@@ -45,6 +45,7 @@ constexpr AgeMenus armour_menus{
     {"Stone Age.  Choose armor: ", "Bronze / Iron Age.  Choose armor: ", "Middle_Ages.  Choose armor: ",
      "Age_of_Reason.  Choose armor: ", "Industrial Age.  Choose armor: ", "Information Age.  Choose armor: ",
      "Fusion Age.  Choose armor: ", "Gravity Age.  Choose armor: ", "Energy Age.  Choose armor: "},
+    // The Stone Age starts without an empty line; the Gravity Age's Earlier Age carries trailing blanks.
     {{{.blank_first = false}, {}, {}, {}, {}, {}, {}, {.earlier_trail = "       "}, {}}},
 };
 
@@ -137,12 +138,13 @@ bool gets_no_armour(Species species) { return gets_no_weapons(species) || specie
 // ---- Gear ---------------------------------------------------------------------------------------------------
 
 constexpr int most_gear = 99;
+constexpr int gear_right_column = 41;
 
 const GearCategoryRow& row_of(GearCategory category) { return gear_categories[static_cast<std::size_t>(category)]; }
 
 void place_gear_item(Console& con, const GearCategoryRow& row, int i) {
     if (row.right_column_from != 0 && i >= row.right_column_from)
-        con.move_to(41, i - row.right_column_from + first_item_row);
+        con.move_to(gear_right_column, i - row.right_column_from + first_item_row);
     else
         con.move_to(1, i + first_item_row - 1);
 }
@@ -203,7 +205,7 @@ void gear_menu(Session& s, GearCategory category) {
                       menu_entry(i, row.items[i - 1].name));
         }
         write_at(con, 1, 24, "     0. DONE");
-        write_at(con, 41, 24, "Enter your choice: ");
+        write_at(con, gear_right_column, 24, "Enter your choice: ");
         if (!read_choice(s)) continue;
         const int answer = s.dialogue.choice;
         if (answer == 0) return;

@@ -122,7 +122,8 @@ TEST(AgeMenus, TheLinesBelowTheItemsOfEveryAge) {
         {Stage::Armour,
          {"6", "7", "7", "5", "2", "2", "5", "4", "0"},
          {1, 3, 4, 1, 1, 4, 6, 6, 5},
-         {{{" 2. Later Age", "", " 0. DONE", "", "Enter your choice:"}, standard_lines(" 4. Earlier Age", " 5. Later Age"),
+         {{{" 2. Later Age", "", " 0. DONE", "", "Enter your choice:"},
+          standard_lines(" 4. Earlier Age", " 5. Later Age"),
           standard_lines(" 5. Earlier Age", " 6. Later Age"), standard_lines(" 2. Earlier Age", " 3. Later Age"),
           standard_lines(" 2. Earlier Age", " 3. Later Age"), standard_lines(" 5. Earlier Age", " 6. Later Age"),
           standard_lines(" 7. Earlier Age", " 8. Later Age"), standard_lines(" 7. Earlier Age", " 8. Later Age"),
@@ -256,7 +257,8 @@ TEST(AgeMenus, MenuAndSheetScoresOfAnItem) {
         {"Body_tank", Stage::Armour, 7, 1, {{skill::Armor_Operation, 1}}, " 9/ 4/ 2",
          "    Body_tank            9/ 4/ 2   G   2d4+1/2d4+1/2d4"},
         {"Leather_armor", Stage::Armour, 1, 1, {}, "", "    Leather_armor                  O   d6-2/d6-4/d6-4"},
-        {"Great_Axe", Stage::Weapons, 2, 3, {}, " 4/ 2/ 1", "    Great_axe            4/ 2/ 1   LI/O  d6+1w/d6+2w/d4+1m"},
+        {"Great_Axe", Stage::Weapons, 2, 3, {}, " 4/ 2/ 1",
+         "    Great_axe            4/ 2/ 1   LI/O  d6+1w/d6+2w/d4+1m"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
