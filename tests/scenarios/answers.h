@@ -24,6 +24,23 @@ inline const Answers human_soldier_hero = {"1", "1", "1", "10", "y"};
 inline const Answers soldier_assigns_60_points = {"1", "2", "8", "4", "8", "5", "8", "y"};
 // Level 1 without achievement points, and the pause that shows the points saved.
 inline const Answers level_one = {"1", "0", ""};
+// Weapons and armour left at the campaign's age with 0; the seven gear menus left with 0 each.
+inline const Answers no_weapons = {"0"};
+inline const Answers no_armour = {"0"};
+inline const Answers no_gear = {"0", "0", "0", "0", "0", "0", "0"};
+// What a plain Human hero answers between the ability scores and the sheet's file name, stage by stage:
+// up to the weapons, the cybergear between armour and gear, and everything after the gear.
+inline const Answers hero_until_weapons = join({level_one});
+inline const Answers hero_cybergear = {};
+inline const Answers hero_after_gear = {};
+inline const Answers hero_rest =
+    join({hero_until_weapons, no_weapons, no_armour, hero_cybergear, no_gear, hero_after_gear});
+// The same for a supporting-cast character, who is asked no level.
+inline const Answers supporting_until_weapons = {};
+inline const Answers supporting_cybergear = {};
+inline const Answers supporting_after_gear = {};
+inline const Answers supporting_rest = join(
+    {supporting_until_weapons, no_weapons, no_armour, supporting_cybergear, no_gear, supporting_after_gear});
 inline const Answers accept_proposed_file = {"y"};
 inline const Answers no_more = {"n"};
 

@@ -54,7 +54,7 @@ TEST_F(CommandLineScenario, HelpVersionAndUnknownOptions) {
 // Rolled abilities: the seed decides them, and the recording holds every answer.
 Answers rolled_hero() {
     using namespace answers;
-    return join({title, individual_campaign, human_soldier_hero, {"3", "y"}, level_one, accept_proposed_file, no_more});
+    return join({title, individual_campaign, human_soldier_hero, {"3", "y"}, hero_rest, accept_proposed_file, no_more});
 }
 
 TEST_F(CommandLineScenario, ARecordingReplayedWithItsSeedMakesTheSameSheet) {

@@ -14,7 +14,7 @@ using DerivedStatsScenario = ScenarioTest;
 TEST_F(DerivedStatsScenario, APlainSoldiersCombatStatistics) {
     using namespace answers;
     // Strength 11, Dexterity 12, Constitution 9, Intelligence 12, Will 12, Personality 4; no skills, perks or gear.
-    ProcessRun run = run_executable(join({title, individual_campaign, human_soldier_hero, soldier_assigns_60_points, level_one,
+    ProcessRun run = run_executable(join({title, individual_campaign, human_soldier_hero, soldier_assigns_60_points, hero_rest,
                                           accept_proposed_file, no_more}));
     ASSERT_EQ(run.status, 0) << run.err;
     const std::vector<std::string> sheet = read_lines("name.txt");

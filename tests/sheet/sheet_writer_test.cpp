@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "rules/skill_ids.h"
+#include "sheet/sheet_sections.h"
 #include "sheet/sheet_writer.h"
 #include "support/scenario.h"
 
@@ -46,6 +47,12 @@ protected:
     TestSession test;
     Character& c = test.session.character;
     CampaignSettings& campaign = test.session.campaign;
+
+    std::string gear_section() {
+        std::ostringstream out;
+        write_gear_section(test.session, out);
+        return out.str();
+    }
 
     std::string sheet() {
         std::ostringstream out;
@@ -196,8 +203,15 @@ TEST_F(SheetTest, HeroSkeleton) {
         "  Wealth:",
         "",
         "EQUIPMENT: ",
-        "Cybertech                    Notes",
     };
+    // The gear headings of progress level 7, each with a hero's five lines and an empty line.
+    for (const char* heading : {"Clothing and Accessories: (ask about antiscan weave)", "Communications:",
+                                "Medical Gear:", "Professional Equipment:", "Sensors:",
+                                "Survival Gear:  (ask about climate weave)", "Miscellaneous Gear:"}) {
+        expected.push_back(heading);
+        expected.insert(expected.end(), 6, "");
+    }
+    expected.push_back("Cybertech                    Notes");
     expected.insert(expected.end(), empty10.begin(), empty10.end());
     expected.push_back("Adventure log:");
     expected.insert(expected.end(), empty10.begin(), empty10.end());
@@ -269,6 +283,20 @@ TEST_F(SheetTest, SupportingCastSkeleton) {
                            "  Allegiance:",
                            "",
                            "EQUIPMENT: ",
+                           "Clothing and Accessories:",
+                           "",
+                           "Communications:",
+                           "",
+                           "Medical Gear:",
+                           "",
+                           "Professional Equipment:",
+                           "",
+                           "Sensors:",
+                           "",
+                           "Survival Gear: ",
+                           "",
+                           "Miscellaneous Gear:",
+                           "",
                            "",
                        }));
 }
@@ -516,7 +544,7 @@ TEST_F(SheetTest, CybertechBlockBySpeciesAndEra) {
         c.species = k.species;
         campaign.progress_level = static_cast<ProgressLevel>(k.progress_level);
         const std::string block = between(sheet(), "EQUIPMENT: \n", "Adventure log:");
-        EXPECT_EQ(block, "EQUIPMENT: \n" + std::string(k.shown ? "Cybertech                    Notes\n" +
+        EXPECT_EQ(block, "EQUIPMENT: \n" + gear_section() + std::string(k.shown ? "Cybertech                    Notes\n" +
                                                                      std::string(10, '\n')
                                                                : ""));
     }
