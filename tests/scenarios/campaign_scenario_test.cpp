@@ -21,7 +21,7 @@ const Answers supporting_zorn_diplomat = {"2", "14", "2", "3", "y", "1", "0", "y
 TEST_F(CampaignScenario, ASpecialRaceDefinedInOneRunIsThereInTheNext) {
     using namespace answers;
     ProcessRun first = run_executable(join({title, define_zorn, human_soldier_hero, soldier_assigns_60_points,
-                                            accept_proposed_file, no_more}));
+                                            no_mutations, accept_proposed_file, no_more}));
     ASSERT_EQ(first.status, 0) << first.err;
     EXPECT_EQ(fs::file_size("korv.def"), 278u);
     EXPECT_EQ(read_lines("campname.txt").size(), 62u);
