@@ -93,6 +93,11 @@ TEST_F(MutationStage, ThePolicyAndTheRaceDecideWhetherTheQuestionIsPut) {
         EXPECT_EQ(c().species_name, "Someone") << k.what;
         EXPECT_EQ(c().mutation_plan, (std::array<u8, 6>{})) << k.what;
     }
+    // A Sesheyan asked nothing still lives in low gravity, for the perks and flaws that follow.
+    start({}, {}, Species::Sesheyan, "Sesheyan");
+    c().environment_groups = 0;
+    choose_mutations(*s);
+    EXPECT_EQ(c().environment_groups, flag(EnvironmentGroup::Low_gravity));
 }
 
 TEST_F(MutationStage, AnAllMutantRaceGoesStraightToThePointsAndKeepsItsName) {
