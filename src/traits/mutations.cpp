@@ -15,6 +15,11 @@ namespace {
 constexpr std::size_t species_name_length = 20;
 constexpr std::size_t mutation_text_length = 55;
 constexpr int most_adaptations = 3;
+// CampaignSettings.mutants_policy and psionics_policy values read here.
+constexpr u8 no_mutants = 1, mutants_human_or_special = 2;
+constexpr u8 no_psionics = 1, psionics_commonplace = 4;
+// HomeMadeSpecies.mutants
+constexpr u8 race_without_mutants = 0, race_may_be_mutants = 1, race_all_mutants = 2;
 
 struct GradeInfo {
     std::string_view chooser_title;
@@ -104,7 +109,9 @@ bool offered(const Session& s, Grade g, int entry) {
         if (holds(c, mutation_row(g, entry).family)) return false;
         if (g == Grade::Ordinary && entry == ordinary_mutation::Adaptation_Environment)
             return taken < most_adaptations;
-        if (is_psionic_power(g, entry)) return s.campaign.psionics_policy != 1 && s.campaign.psionics_policy != 4;
+        // Where psionics are unknown or commonplace, a psionic gift is no mutation.
+        if (is_psionic_power(g, entry))
+            return s.campaign.psionics_policy != no_psionics && s.campaign.psionics_policy != psionics_commonplace;
         return taken == 0;
     }
     const DrawbackRow& row = drawback_row(g, entry);
@@ -497,16 +504,16 @@ void choose_mutations(Session& s) {
     const std::string name_before = c.species_name;
     const CampaignSettings& campaign = s.campaign;
     const bool home_made = is_home_made(c);
-    const int race_mutants = home_made ? campaign.slot(c.home_made_slot).mutants : 1;
+    const int race_mutants = home_made ? campaign.slot(c.home_made_slot).mutants : race_may_be_mutants;
     for (;;) {
         reset_mutations(c);
         c.mutation_plan.fill(0);
         c.mutation_ability_bonus.fill(0);
         c.mutation_points = c.drawback_points = 0;
-        if (campaign.mutants_policy == 1 || c.is_robot() || race_mutants == 0) return;
-        if (campaign.mutants_policy == 2 && c.species != Species::Human && !home_made) return;
+        if (campaign.mutants_policy == no_mutants || c.is_robot() || race_mutants == race_without_mutants) return;
+        if (campaign.mutants_policy == mutants_human_or_special && c.species != Species::Human && !home_made) return;
 
-        if (race_mutants != 2) {  // "All are mutants" asks nothing
+        if (race_mutants != race_all_mutants) {  // "All are mutants" asks nothing
             s.console.clear_screen();
             const std::optional<bool> yes = read_yes_no(s, "Mutant? (Y/N) ");
             if (!yes) continue;
