@@ -465,7 +465,7 @@ TEST_F(MutationStage, TheSheetSectionNamesThePsionicSkillsAndTheReferee) {
     c().mutation_plan = {1, 2, 0, 1, 1, 1};
     c().ordinary_mutations[ordinary_mutation::Dermal_Reinforcement] = 1;
     c().good_mutations[good_mutation::Psionic_Power] = 2;
-    c().psionic_mutation_skills = {skill::Telekinesis, skill::Levitation};
+    c().psionic_mutation_skills = {skill::Levitation, skill::Pyrokinetics};
     c().slight_drawbacks[slight_drawback::Temporary_Weakness_Slight] = 1;
     c().moderate_drawbacks[moderate_drawback::Minor_Physical_Change] = 1;
     c().extreme_drawbacks[extreme_drawback::Environmental_Sensitivity_Severe] = 2;
@@ -474,8 +474,7 @@ TEST_F(MutationStage, TheSheetSectionNamesThePsionicSkillsAndTheReferee) {
         "\nOrdinary mutations:\n"
         "  Dermal_Reinforcement (d4+1 LI / d4 HI / d4-1 En)\n"
         "\nGood mutations:\n"
-        "  Psionic_Power x2 (" + std::string(s->skills.skill_name(skill::Telekinesis)) + ", " +
-        std::string(s->skills.skill_name(skill::Levitation)) + " )\n"
+        "  Psionic_Power x2 (  Levitation,   Pyrokinetics )\n"  // the specialties' names as stored
         "\nSlight drawbacks:\n"
         "  Temporary_Weakness_Slight\n"
         "\nOrdinary drawbacks:\n"
