@@ -22,6 +22,8 @@ inline const Answers individual_campaign = {"3", "0", "0"};
 inline const Answers human_soldier_hero = {"1", "1", "1", "10", "y"};
 // Assign 60 points: Combat Spec starts Str 11, Con 9, the rest 4; Dex, Int and Will go to 12.
 inline const Answers soldier_assigns_60_points = {"1", "2", "8", "4", "8", "5", "8", "y"};
+// Mutant? (Y/N): a Human who may be a mutant declines.
+inline const Answers no_mutations = {"n"};
 // Level 1 without achievement points, and the pause that shows the points saved.
 inline const Answers level_one = {"1", "0", ""};
 // Weapons and armour left at the campaign's age with 0; the seven gear menus left with 0 each.
@@ -30,11 +32,16 @@ inline const Answers no_armour = {"0"};
 inline const Answers no_gear = {"0", "0", "0", "0", "0", "0", "0"};
 // What a plain Human hero answers between the ability scores and the sheet's file name, stage by stage:
 // up to the weapons, the cybergear between armour and gear, and everything after the gear.
-inline const Answers hero_until_weapons = join({level_one});
+inline const Answers hero_after_mutations = join({level_one});
+inline const Answers hero_until_weapons = join({no_mutations, hero_after_mutations});
 inline const Answers hero_cybergear = {};
 inline const Answers hero_after_gear = {};
-inline const Answers hero_rest =
-    join({hero_until_weapons, no_weapons, no_armour, hero_cybergear, no_gear, hero_after_gear});
+// A plain hero's answers from the given mutation answers on.
+inline Answers hero_rest_after(const Answers& mutation_answers) {
+    return join({mutation_answers, hero_after_mutations, no_weapons, no_armour, hero_cybergear, no_gear,
+                 hero_after_gear});
+}
+inline const Answers hero_rest = hero_rest_after(no_mutations);
 // The same for a supporting-cast character, who is asked no level.
 inline const Answers supporting_until_weapons = {};
 inline const Answers supporting_cybergear = {};

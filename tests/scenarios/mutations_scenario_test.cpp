@@ -1,0 +1,63 @@
+// A mutant hero through the built program: the question, the points, the picks and the summary on screen,
+// the prefix, the changed scores and the mutations section on the sheet.
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+#include "scenarios/answers.h"
+#include "support/scenario.h"
+
+namespace {
+
+// Mutant; 4 mutation points (2 ordinary + 1 good), 2 drawback points (1 moderate): Enhanced_STR,
+// Adaptation_Environment (Arid Climate), Improved_DEX, Reduced_Ability_Score_Moderate; confirmed; Personality
+// loses the 2 points.
+const Answers mutant_with_four_points = {"y", "4", "2", "2", "2", "13", "1", "1", "7", "4", "y", "6"};
+
+using MutationsScenario = ScenarioTest;
+
+TEST_F(MutationsScenario, AMutantHumanSoldierWithStrengthDexterityAndAReducedPersonality) {
+    using namespace answers;
+    ProcessRun run = run_executable(join({title, individual_campaign, human_soldier_hero, soldier_assigns_60_points,
+                                          hero_rest_after(mutant_with_four_points), accept_proposed_file, no_more}));
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("Mutant? (Y/N) "), std::string::npos);
+    EXPECT_NE(run.out.find("How many drawback points? (1-6, \"0\" lets program decide): "), std::string::npos);
+    EXPECT_NE(run.out.find("  Enhanced_STR\n  Adaptation_Environment Arid Climate\n  Improved_DEX\n"
+                           "  Reduced_Ability_Score_Moderate\n\nAre these mutations okay? (Y/N) "),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("Choose ability to reduce by 2..."), std::string::npos);
+
+    const std::vector<std::string> sheet = read_lines("name.txt");
+    ASSERT_GE(sheet.size(), 24u);
+    EXPECT_EQ(sheet[8], "Species:         Mutant Human");
+    // Soldier scores 11, 12, 9, 12, 12, 4 with the mutations' changes.
+    EXPECT_TRUE(sheet[17].starts_with("Strength       13       6")) << sheet[17];
+    EXPECT_TRUE(sheet[18].starts_with("Dexterity      13       6")) << sheet[18];
+    EXPECT_TRUE(sheet[19].starts_with("Constitution    9       4")) << sheet[19];
+    EXPECT_TRUE(sheet[22].starts_with("Personality     2       1")) << sheet[22];
+
+    const auto heading = std::find(sheet.begin(), sheet.end(), "Ordinary mutations:");
+    ASSERT_NE(heading, sheet.end());
+    ASSERT_GE(sheet.end() - heading, 7);
+    EXPECT_EQ(*(heading - 1), "");
+    const std::vector<std::string> section(heading, heading + 7);
+    const std::vector<std::string> expected = {
+        "Ordinary mutations:",
+        "  Adaptation_Environment Arid Climate (2 off penalties, -2 on endurance checks here)",
+        "  Improved_DEX (1 point already added)",
+        "",
+        "Good mutations:",
+        "  Enhanced_STR (2 points already added)",
+        "",
+    };
+    EXPECT_EQ(section, expected);
+    const auto drawbacks = std::find(heading, sheet.end(), "Ordinary drawbacks:");
+    ASSERT_NE(drawbacks, sheet.end());
+    EXPECT_EQ(drawbacks - heading, 7);
+    ASSERT_NE(drawbacks + 1, sheet.end());
+    EXPECT_EQ(*(drawbacks + 1), "  Reduced_Ability_Score_Moderate (already subtracted)");
+}
+
+}  // namespace
