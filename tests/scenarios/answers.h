@@ -22,6 +22,10 @@ inline const Answers individual_campaign = {"3", "0", "0"};
 inline const Answers human_soldier_hero = {"1", "1", "1", "10", "y"};
 // Assign 60 points: Combat Spec starts Str 11, Con 9, the rest 4; Dex, Int and Will go to 12.
 inline const Answers soldier_assigns_60_points = {"1", "2", "8", "4", "8", "5", "8", "y"};
+// Moral attitude, character traits and motivation all left at "--".
+inline const Answers no_personality = {"0", "0", "0"};
+// The hero's name, the player's name and the gender (1 Male).
+inline const Answers ash_varga_identity = {"Ash Varga", "Mira", "1"};
 inline const Answers accept_proposed_file = {"y"};
 inline const Answers no_more = {"n"};
 

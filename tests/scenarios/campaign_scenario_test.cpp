@@ -17,25 +17,28 @@ using CampaignScenario = ScenarioTest;
 const Answers define_zorn = {"3", "0", "1", "Zorn", "0", "0"};
 // A supporting-cast Diplomat (Clergy) of the first special race, keeping the starting scores.
 const Answers supporting_zorn_diplomat = {"2", "14", "2", "3", "y", "1", "0", "y"};
+// Her name and gender (2 Female); supporting cast is asked for no player.
+const Answers kessa_identity = {"Kessa", "2"};
 
 TEST_F(CampaignScenario, ASpecialRaceDefinedInOneRunIsThereInTheNext) {
     using namespace answers;
     ProcessRun first = run_executable(join({title, define_zorn, human_soldier_hero, soldier_assigns_60_points,
-                                            accept_proposed_file, no_more}));
+                                            no_personality, ash_varga_identity, accept_proposed_file, no_more}));
     ASSERT_EQ(first.status, 0) << first.err;
     EXPECT_EQ(fs::file_size("korv.def"), 278u);
     EXPECT_EQ(read_lines("campname.txt").size(), 62u);
     const std::string names = read_file("campname.txt");
     const std::string defs = read_file("korv.def");
 
-    ProcessRun second = run_executable(join({title, individual_campaign, supporting_zorn_diplomat, {"y"}, no_more}));
+    ProcessRun second = run_executable(
+        join({title, individual_campaign, supporting_zorn_diplomat, no_personality, kessa_identity, {"y"}, no_more}));
     ASSERT_EQ(second.status, 0) << second.err;
     EXPECT_NE(second.out.find("Crash here -- delete CAMPNAME.TXT from your directory."), std::string::npos);
     EXPECT_NE(second.out.find(" 1. Zorn"), std::string::npos);          // the special races screen
     EXPECT_NE(second.out.find("\x1b[3;41H14. Zorn"), std::string::npos);  // the species menu, column 41
-    const std::vector<std::string> sheet = read_lines("name.txt");
+    const std::vector<std::string> sheet = read_lines("Kessa.txt");
     ASSERT_GE(sheet.size(), 4u);
-    EXPECT_EQ(sheet[3], "name  Zorn  Special  Diplomat  Clergy");
+    EXPECT_EQ(sheet[3], "Kessa  Zorn  Female  Diplomat  Clergy");
     // Leaving the setup unchanged wrote both files again, byte for byte.
     EXPECT_EQ(read_file("campname.txt"), names);
     EXPECT_EQ(read_file("korv.def"), defs);
