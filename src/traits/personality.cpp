@@ -169,7 +169,7 @@ constexpr std::uint8_t gender_not_asked = 0, gendered = 1, not_gendered = 2;
 bool asks_for_gender(Session& s) {
     Character& c = s.character;
     if (c.supporting_cast) return true;
-    if (c.home_made_slot > 0) {
+    if (c.home_made_slot > 0 && c.home_made_slot <= home_made_species_slots) {
         std::uint8_t& known = s.run.home_made_species_gendered[c.home_made_slot];
         if (known == gender_not_asked) {
             const std::string question =
