@@ -22,6 +22,10 @@ inline const Answers individual_campaign = {"3", "0", "0"};
 inline const Answers human_soldier_hero = {"1", "1", "1", "10", "y"};
 // Assign 60 points: Combat Spec starts Str 11, Con 9, the rest 4; Dex, Int and Will go to 12.
 inline const Answers soldier_assigns_60_points = {"1", "2", "8", "4", "8", "5", "8", "y"};
+// Moral attitude, character traits and motivation all left at "--".
+inline const Answers no_personality = {"0", "0", "0"};
+// The hero's name, the player's name and the gender (1 Male).
+inline const Answers ash_varga_identity = {"Ash Varga", "Mira", "1"};
 // Mutant? (Y/N): a Human who may be a mutant declines.
 inline const Answers no_mutations = {"n"};
 // Level 1 without achievement points, and the pause that shows the points saved.
@@ -35,7 +39,9 @@ inline const Answers no_gear = {"0", "0", "0", "0", "0", "0", "0"};
 inline const Answers hero_after_mutations = join({level_one});
 inline const Answers hero_until_weapons = join({no_mutations, hero_after_mutations});
 inline const Answers hero_cybergear = {};
-inline const Answers hero_after_gear = {};
+inline const Answers hero_after_gear = join({no_personality, ash_varga_identity});
+// Nothing taken from the weapons to the gear.
+inline const Answers hero_equipment = join({no_weapons, no_armour, hero_cybergear, no_gear});
 // A plain hero's answers from the given mutation answers on.
 inline Answers hero_rest_after(const Answers& mutation_answers) {
     return join({mutation_answers, hero_after_mutations, no_weapons, no_armour, hero_cybergear, no_gear,
@@ -45,7 +51,7 @@ inline const Answers hero_rest = hero_rest_after(no_mutations);
 // The same for a supporting-cast character, who is asked no level.
 inline const Answers supporting_until_weapons = {};
 inline const Answers supporting_cybergear = {};
-inline const Answers supporting_after_gear = {};
+inline const Answers supporting_after_gear = no_personality;
 inline const Answers supporting_rest = join(
     {supporting_until_weapons, no_weapons, no_armour, supporting_cybergear, no_gear, supporting_after_gear});
 inline const Answers accept_proposed_file = {"y"};

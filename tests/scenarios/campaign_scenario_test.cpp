@@ -17,6 +17,8 @@ using CampaignScenario = ScenarioTest;
 const Answers define_zorn = {"3", "0", "1", "Zorn", "0", "0"};
 // A supporting-cast Diplomat (Clergy) of the first special race, keeping the starting scores.
 const Answers supporting_zorn_diplomat = {"2", "14", "2", "3", "y", "1", "0", "y"};
+// Her name and gender (2 Female); supporting cast is asked for no player.
+const Answers kessa_identity = {"Kessa", "2"};
 
 TEST_F(CampaignScenario, ASpecialRaceDefinedInOneRunIsThereInTheNext) {
     using namespace answers;
@@ -29,14 +31,14 @@ TEST_F(CampaignScenario, ASpecialRaceDefinedInOneRunIsThereInTheNext) {
     const std::string defs = read_file("korv.def");
 
     ProcessRun second = run_executable(
-        join({title, individual_campaign, supporting_zorn_diplomat, supporting_rest, {"y"}, no_more}));
+        join({title, individual_campaign, supporting_zorn_diplomat, supporting_rest, kessa_identity, {"y"}, no_more}));
     ASSERT_EQ(second.status, 0) << second.err;
     EXPECT_NE(second.out.find("Crash here -- delete CAMPNAME.TXT from your directory."), std::string::npos);
     EXPECT_NE(second.out.find(" 1. Zorn"), std::string::npos);          // the special races screen
     EXPECT_NE(second.out.find("\x1b[3;41H14. Zorn"), std::string::npos);  // the species menu, column 41
-    const std::vector<std::string> sheet = read_lines("name.txt");
+    const std::vector<std::string> sheet = read_lines("Kessa.txt");
     ASSERT_GE(sheet.size(), 4u);
-    EXPECT_EQ(sheet[3], "name  Zorn  Special  Diplomat  Clergy");
+    EXPECT_EQ(sheet[3], "Kessa  Zorn  Female  Diplomat  Clergy");
     // Leaving the setup unchanged wrote both files again, byte for byte.
     EXPECT_EQ(read_file("campname.txt"), names);
     EXPECT_EQ(read_file("korv.def"), defs);

@@ -64,24 +64,24 @@ TEST_F(CommandLineScenario, ARecordingReplayedWithItsSeedMakesTheSameSheet) {
     ProcessRun first = run_executable(rolled_hero(), true, {"--seed", "7", "--record", "hero.rec"});
     ASSERT_EQ(first.status, 0) << first.err;
     EXPECT_EQ(read_lines("hero.rec"), rolled_hero());
-    const std::string sheet = read_file("name.txt");
+    const std::string sheet = read_file("AshVarg.txt");
     fs::copy_file("hero.rec", "../second/hero.rec");
 
     fs::current_path("../second");
     const std::vector<std::string> recorded = read_lines("hero.rec");
     ProcessRun again = run_executable(recorded, true, {"--seed", "7"});
     ASSERT_EQ(again.status, 0) << again.err;
-    EXPECT_EQ(read_file("name.txt"), sheet);
+    EXPECT_EQ(read_file("AshVarg.txt"), sheet);
 
     // A recording cut before the file name is fed first; the keyboard answers the rest.
-    fs::remove("name.txt");
+    fs::remove("AshVarg.txt");
     const std::vector<std::string> cut(recorded.begin(), recorded.end() - 2);
     std::string cut_text;
     for (const std::string& line : cut) cut_text += line + "\n";
     write_file("cut.rec", cut_text);
     ProcessRun replayed = run_executable({"y", "n"}, true, {"--seed", "7", "--replay", "cut.rec", "--record", "all.rec"});
     ASSERT_EQ(replayed.status, 0) << replayed.err;
-    EXPECT_EQ(read_file("name.txt"), sheet);
+    EXPECT_EQ(read_file("AshVarg.txt"), sheet);
     EXPECT_EQ(read_lines("all.rec"), recorded);
     fs::current_path("..");
 }

@@ -17,7 +17,7 @@ TEST_F(DerivedStatsScenario, APlainSoldiersCombatStatistics) {
     ProcessRun run = run_executable(join({title, individual_campaign, human_soldier_hero, soldier_assigns_60_points, hero_rest,
                                           accept_proposed_file, no_more}));
     ASSERT_EQ(run.status, 0) << run.err;
-    const std::vector<std::string> sheet = read_lines("name.txt");
+    const std::vector<std::string> sheet = read_lines("AshVarg.txt");
     const auto table = std::find(sheet.begin(), sheet.end(), "ABILITY      Score  Untrained   Res.Mod.");
     ASSERT_NE(table, sheet.end());
     const std::string unarmed_modifier = std::string(37, ' ') + "unarmed combat modifier +d4";

@@ -39,7 +39,7 @@ TEST_F(EquipmentScenario, ASoldierArmsHimselfFromTwoAgesAndPacksHisGear) {
     EXPECT_NE(run.out.find("Fusion Age.  Choose armor: "), std::string::npos);
     EXPECT_NE(run.out.find("Survival_gear:"), std::string::npos);
 
-    const std::vector<std::string> sheet = read_lines("name.txt");
+    const std::vector<std::string> sheet = read_lines("AshVarg.txt");
     // Strength 11 and Dexterity 12, no weapon or armour skills: half the ability where a skill is needed.
     const std::vector<std::string> weapon_lines = {
         "  Weapons:",

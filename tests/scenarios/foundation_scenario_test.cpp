@@ -14,18 +14,18 @@ TEST_F(FoundationScenario, AHumanSoldierWhoAssignsHisSixtyPoints) {
                                           accept_proposed_file, no_more}));
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("1.  Assign 60 points among the abilities"), std::string::npos);
-    const std::vector<std::string> sheet = read_lines("name.txt");
+    const std::vector<std::string> sheet = read_lines("AshVarg.txt");
     const std::vector<std::string> expected = {
         "                KORVESSAN",
         "        Science Fiction Roleplaying",
         "            Character Template",
         "",
-        "Hero's Name:     name",
-        "Player:          ",
+        "Hero's Name:     Ash Varga",
+        "Player:          Mira",
         "Setting:         ? (Progress Level 7)",
         "Gamemaster:      ?",
         "Species:         Human",
-        "Gender:          Special",
+        "Gender:          Male",
         "Profession:      Combat Spec",
         "Career:          Soldier",
         "Level:           1",
@@ -54,7 +54,7 @@ TEST_F(FoundationScenario, AnOrrenvastHumanOfANationGetsItsNameAndItsPoints) {
                                          {"1", "1", "10", "3", "10", "4", "6", "y"}, hero_rest, accept_proposed_file, no_more}));
     ASSERT_EQ(run.status, 0);
     EXPECT_GE(run.console().find_read("1.  Assign 62 points among the abilities"), 0);
-    const std::vector<std::string> sheet = read_lines("name.txt");
+    const std::vector<std::string> sheet = read_lines("AshVarg.txt");
     EXPECT_EQ(sheet[6], "Setting:         Orrenvast (Progress Level 7)");
     EXPECT_EQ(sheet[8], "Species:         Human (Solar)");
     EXPECT_EQ(sheet[10], "Profession:      Free Agent");

@@ -29,7 +29,7 @@ TEST_F(MutationsScenario, AMutantHumanSoldierWithStrengthDexterityAndAReducedPer
         << run.out;
     EXPECT_NE(run.out.find("Choose ability to reduce by 2..."), std::string::npos);
 
-    const std::vector<std::string> sheet = read_lines("name.txt");
+    const std::vector<std::string> sheet = read_lines("AshVarg.txt");
     ASSERT_GE(sheet.size(), 24u);
     EXPECT_EQ(sheet[8], "Species:         Mutant Human");
     // Soldier scores 11, 12, 9, 12, 12, 4 with the mutations' changes.

@@ -31,9 +31,9 @@ TEST_F(SpineScenario, TypicalHeroFromTitleToDoAnother) {
     const ScreenConsole& con = run.console();
     EXPECT_NE(con.screen_at_read(0).find("KORVESSAN CHARACTER GENERATOR"), std::string::npos);
     EXPECT_NE(con.screen_at_read(0).find("Crashes?  Try deleting campname.txt and korv.def"), std::string::npos);
-    EXPECT_EQ(con.screens().back().substr(0, 72),
-              "name now resides in file name.txt.\nHappy adventuring.\n\nDo another? (Y/N)");
-    EXPECT_TRUE(fs::exists("name.txt"));
+    const std::string farewell = "Ash Varga now resides in file AshVarg.txt.\nHappy adventuring.\n\nDo another? (Y/N)";
+    EXPECT_EQ(con.screens().back().substr(0, farewell.size()), farewell);
+    EXPECT_TRUE(fs::exists("AshVarg.txt"));
     EXPECT_EQ(run.test->random.times_seeded(), 1);
 }
 
@@ -76,8 +76,8 @@ TEST_F(SpineScenario, DoAnotherRunsTheNextCharacterAndAsksAgainInPlace) {
     const ScreenConsole& con = run.console();
     // "maybe" is no answer: the question is written again below it, the screen not cleared.
     EXPECT_GE(con.find_read("Do another? (Y/N) maybe\nDo another? (Y/N)"), 0);
-    // name.txt exists after the first character, so the second one is asked about overwriting it.
-    EXPECT_GE(con.find_read("File named name.txt already exists.  Overwrite? (Y/N):"), 0);
+    // AshVarg.txt exists after the first character, so the second one is asked about overwriting it.
+    EXPECT_GE(con.find_read("File named AshVarg.txt already exists.  Overwrite? (Y/N):"), 0);
     EXPECT_EQ(con.answers_left(), 0u);
 }
 
@@ -89,7 +89,7 @@ TEST_F(SpineScenario, EndOfInputStopsCleanlyAtAnyQuestion) {
         EXPECT_EQ(run.status, 1) << given;
         ASSERT_EQ(run.console().errors().size(), 1u) << given;
         EXPECT_NE(run.console().errors()[0].find("input ended"), std::string::npos);
-        EXPECT_FALSE(fs::exists("name.txt"));
+        EXPECT_FALSE(fs::exists("AshVarg.txt"));
     }
 }
 
@@ -97,7 +97,7 @@ TEST_F(SpineScenario, EndOfInputAtDoAnotherIsANo) {
     ScenarioRun run = run_scenario(typical_hero());
     EXPECT_EQ(run.status, 0);
     EXPECT_TRUE(run.console().errors().empty());
-    EXPECT_TRUE(fs::exists("name.txt"));
+    EXPECT_TRUE(fs::exists("AshVarg.txt"));
 }
 
 TEST_F(SpineScenario, TheBuiltProgramRunsATypicalHeroThroughAPipe) {
@@ -105,9 +105,9 @@ TEST_F(SpineScenario, TheBuiltProgramRunsATypicalHeroThroughAPipe) {
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("\x1b[2J\x1b[H"), std::string::npos);
     EXPECT_NE(run.out.find("\x1b[11;26HKORVESSAN CHARACTER GENERATOR"), std::string::npos);
-    EXPECT_NE(run.out.find("name now resides in file name.txt."), std::string::npos);
+    EXPECT_NE(run.out.find("Ash Varga now resides in file AshVarg.txt."), std::string::npos);
     EXPECT_TRUE(run.err.empty());
-    EXPECT_TRUE(fs::exists("name.txt"));
+    EXPECT_TRUE(fs::exists("AshVarg.txt"));
 }
 
 TEST_F(SpineScenario, TheBuiltProgramTakesDosLineEndsAndAMissingLastLineEnd) {
@@ -116,7 +116,7 @@ TEST_F(SpineScenario, TheBuiltProgramTakesDosLineEndsAndAMissingLastLineEnd) {
     answers.push_back("n");
     ProcessRun run = run_executable(answers, false);
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_TRUE(fs::exists("name.txt"));
+    EXPECT_TRUE(fs::exists("AshVarg.txt"));
 }
 
 TEST_F(SpineScenario, TheBuiltProgramEndsAtOnceOnEmptyInput) {
@@ -136,16 +136,16 @@ TEST_F(SpineScenario, ASheetThatCannotBeWrittenIsReportedAndTheCharacterKept) {
     // full.txt is a disk that is always full: creating it works, writing the sheet fails.
     fs::create_symlink("/dev/full", "full.txt");
     std::vector<std::string> answers = typical_hero();
-    answers.back() = "n";  // not name.txt ...
+    answers.back() = "n";  // not AshVarg.txt ...
     answers = then(answers, {"full", "y",  // ... but full.txt, which exists: overwrite it
                              "",           // Press "Enter" to continue... after the message
-                             "y",          // Is name.txt okay for name's sheet?
+                             "y",          // Is AshVarg.txt okay for Ash Varga's sheet?
                              "n"});
     ScenarioRun run = run_scenario(answers);
     EXPECT_EQ(run.status, 0);
     const int message = run.console().find_read("Could not write full.txt: No space left on device.");
     EXPECT_GE(message, 0);
-    EXPECT_NE(read_file("name.txt").find("KORVESSAN"), std::string::npos);
+    EXPECT_NE(read_file("AshVarg.txt").find("KORVESSAN"), std::string::npos);
 }
 
 }  // namespace

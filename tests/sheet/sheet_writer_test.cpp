@@ -70,6 +70,7 @@ protected:
         c.player_name = "Mira";
         c.species = Species::Human;
         c.species_name = "Human";
+        c.ability_max.fill(14);  // the Human maxima
         c.gender = 2;
         c.profession = Profession::FreeAgent;
         c.set_discount(Profession::FreeAgent);
@@ -216,6 +217,15 @@ TEST_F(SheetTest, HeroSkeleton) {
     expected.push_back("Adventure log:");
     expected.insert(expected.end(), empty10.begin(), empty10.end());
     expected.insert(expected.end(), {
+        // The notes of a Free Agent with last resorts, weapons and armour, in a campaign of default rules.
+        "Mark off last resort points that were used already,",
+        "  & any achievement points that were spent for more.",
+        "",
+        "This free agent chose a resistance modifier bonus",
+        "  for  (already applied.)",
+        "Check Player's Handbook for accuracy, range, etc. on weapons.",
+        "Check Player's Handbook for more on your armor.",
+        "In this campaign, only humans and nonstandard races can be mutants.",
         "",  // after the notes
         "Optional rules 2A and 2B governed initial skill points.",
         "Optional rule 2C governed advancing skill costs.",
@@ -515,7 +525,7 @@ TEST_F(SheetTest, OptionalRuleLines) {
         campaign.rules_2a_2b = k.rules_2a_2b;
         campaign.rule_2c = k.rule_2c;
         const std::string text = sheet();
-        const std::string tail = std::string(11, '\n') + k.lines + "\n     HAPPY ADVENTURING!\n\n\n";
+        const std::string tail = "can be mutants.\n\n" + std::string(k.lines) + "\n     HAPPY ADVENTURING!\n\n\n";
         ASSERT_GE(text.size(), tail.size());
         EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
     }
