@@ -153,13 +153,13 @@ std::optional<int> resistance_modifier(const Character& c, Ability ability) {
     switch (ability) {
         case Ability::Strength:
             value += bonuses_applied_to(c, ResistanceBonus::Strength);
-            if (c.perks_taken[perk::Tough_As_Nails] || has_achievement(c, achievement::Tough_as_Nails)) ++value;
+            if (c.perks_taken[perk::Tough_As_Nails] || has_achievement(c, benefit::Tough_as_Nails)) ++value;
             value += martial_arts_bonus(rank(c, skill::Power_martial_arts));
             value += martial_arts_bonus(rank(c, skill::Defensive_martial_arts));
             return value;
         case Ability::Dexterity:
             value += bonuses_applied_to(c, ResistanceBonus::Dexterity);
-            if (c.perks_taken[perk::Reflexes] || has_achievement(c, achievement::Reflexes)) ++value;
+            if (c.perks_taken[perk::Reflexes] || has_achievement(c, benefit::Reflexes)) ++value;
             value += martial_arts_bonus(rank(c, skill::Dodge));
             return value;
         case Ability::Intelligence:
@@ -168,7 +168,7 @@ std::optional<int> resistance_modifier(const Character& c, Ability ability) {
             return value;
         case Ability::Will:
             value += bonuses_applied_to(c, ResistanceBonus::Will);
-            if (c.perks_taken[perk::Willpower] || has_achievement(c, achievement::Willpower)) ++value;
+            if (c.perks_taken[perk::Willpower] || has_achievement(c, benefit::Willpower)) ++value;
             if (c.flaws_taken[flaw::Spineless_1]) value -= 1;
             if (c.flaws_taken[flaw::Spineless_2]) value -= 2;
             if (c.flaws_taken[flaw::Spineless_3]) value -= 3;
@@ -193,7 +193,7 @@ int actions_per_round(const Session& s) {
         const int sum = score(c, Ability::Constitution) + score(c, Ability::Will);
         actions = sum <= 15 ? 1 : sum <= 23 ? 2 : sum <= 31 ? 3 : 4;
     }
-    actions += c.achievements[achievement::Extra_Action];
+    actions += c.achievements[benefit::Extra_Action];
     const int accelerator = c.cybergear[implant::Accelerator];
     if (accelerator >= 2) actions += accelerator - 1;
     return actions;
@@ -231,7 +231,7 @@ int profession_action_check_bonus(const Character& c) {
 int action_check_score(const Character& c) {
     int value = (score(c, Ability::Dexterity) + score(c, Ability::Intelligence)) / 2;
     value += profession_action_check_bonus(c);
-    value += c.achievements[achievement::Action_Check_Increase];
+    value += c.achievements[benefit::Action_Check_Increase];
     const int accelerator = c.cybergear[implant::Accelerator];
     if (accelerator > 0) value += accelerator + 1;
     return value;
@@ -242,7 +242,7 @@ int action_check_modifier(const Session& s) {
     int value = 0;
     if (c.is_robot()) value = 10 - robot_era(s) - robot_processor(c);
     if (c.species == Species::Tsa) value = -1;
-    if (has_achievement(c, achievement::Action_Check_Bonus)) value -= 1;
+    if (has_achievement(c, benefit::Action_Check_Bonus)) value -= 1;
     if (c.ordinary_mutations[ordinary_mutation::Improved_Reflexes]) value -= 1;
     if (c.good_mutations[good_mutation::Enhanced_Reflexes]) value -= 2;
     if (c.amazing_mutations[amazing_mutation::Hyper_Reflexes]) value -= 3;
@@ -291,10 +291,10 @@ DurabilityRatings durability_ratings(const Character& c) {
     const int constitution = score(c, Ability::Constitution);
     int base = constitution;
     if (c.species == Species::Weren || c.species == Species::Sasquatch) base += constitution / 2;
-    DurabilityRatings d{base + c.achievements[achievement::Stun_Rating_Increase],
-                        base + c.achievements[achievement::Wound_Rating_Increase],
-                        (base + 1) / 2 + c.achievements[achievement::Mortal_Rating_Increase],
-                        (base + 1) / 2 + c.achievements[achievement::Fatigue_Rating_Increase]};
+    DurabilityRatings d{base + c.achievements[benefit::Stun_Rating_Increase],
+                        base + c.achievements[benefit::Wound_Rating_Increase],
+                        (base + 1) / 2 + c.achievements[benefit::Mortal_Rating_Increase],
+                        (base + 1) / 2 + c.achievements[benefit::Fatigue_Rating_Increase]};
 
     // Body-strengthening implants: every quality adds to stun, Good and Amazing to wound, Amazing to mortal.
     struct Frame {
@@ -606,7 +606,7 @@ void write_durability(const Session& s, std::ostream& out) {
 void write_psionic_energy(const Session& s, std::ostream& out) {
     const std::optional<int> points = psionic_energy(s);
     if (!points) return;
-    const int total = *points + s.character.achievements[achievement::Another_Psionic_Energy_Point];
+    const int total = *points + s.character.achievements[benefit::Another_Psionic_Energy_Point];
     out << "Psionic Energy Points: " << total << ' ';
     write_boxes(out, total);
     out << line_end << line_end;

@@ -8,12 +8,14 @@
 #include <ostream>
 
 #include "rules/types.h"
+#include "skills/achievement_table.h"
+#include "traits/mutation_tables.h"
 
 struct Session;
 struct Character;
 
-// Entries of the perk, flaw, mutation, achievement, cybergear and robot-part tables that the derived statistics
-// read, by their number in the game's tables (the index into the matching Character array).
+// Entries of the perk, flaw, cybergear and robot-part tables that the derived statistics read (mutations and
+// achievement benefits are named beside their own tables), by their number in the game's tables (the index into the matching Character array).
 namespace perk {
 inline constexpr std::size_t Reflexes = 23, Tough_As_Nails = 25, Vigor_stun = 26, Vigor_wound = 27,
                              Vigor_mortal_fatigue = 28, Willpower = 29;
@@ -32,24 +34,6 @@ inline constexpr std::size_t Increased_Energy = 4;
 }
 namespace psi_flaw {
 inline constexpr std::size_t Exhausting_Psi = 1, Reduced_Energy = 13;
-}
-namespace achievement {
-inline constexpr std::size_t Action_Check_Bonus = 1, Action_Check_Increase = 2, Extra_Action = 3,
-                             Fatigue_Rating_Increase = 16, Mortal_Rating_Increase = 17, Stun_Rating_Increase = 18,
-                             Wound_Rating_Increase = 19, Reflexes = 31, Tough_as_Nails = 33, Willpower = 34,
-                             Another_Psionic_Energy_Point = 38;
-}
-namespace ordinary_mutation {
-inline constexpr std::size_t Dermal_Reinforcement = 5, Improved_Durability = 8, Improved_Reflexes = 13;
-}
-namespace good_mutation {
-inline constexpr std::size_t Dermal_Armor = 2, Enhanced_Durability = 6, Enhanced_Reflexes = 11, Psionic_Power = 17;
-}
-namespace amazing_mutation {
-inline constexpr std::size_t Dermal_Plating = 2, Flight = 5, Hyper_Durability = 8, Hyper_Reflexes = 14;
-}
-namespace moderate_drawback {
-inline constexpr std::size_t Slow_Reflexes = 5;
 }
 namespace implant {
 inline constexpr std::size_t BattleKlaw = 1, CK_skinweave = 15, Exoskeleton = 19, Endoskeleton = 27,

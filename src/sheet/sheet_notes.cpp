@@ -7,17 +7,15 @@
 #include "sheet/sheet_format.h"
 #include "sheet/sheet_sections.h"
 #include "shell/session.h"
+#include "traits/mutation_tables.h"
 
 namespace {
 
-// Entries of the cybergear catalogue and of the Amazing mutations that the notes speak of.
+// Entries of the cybergear catalogue that the notes speak of.
 namespace cyber {
 constexpr std::size_t Body_Plating = 4, CK_skinweave = 15, Exoskeleton = 19;
 constexpr std::uint8_t Amazing = 3;
 }  // namespace cyber
-namespace amazing_mutation {
-constexpr std::size_t Dermal_Plating = 2;
-}  // namespace amazing_mutation
 
 void write_lines(std::ostream& out, std::initializer_list<std::string_view> lines) {
     for (std::string_view line : lines) out << line << line_end;

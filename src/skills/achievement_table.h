@@ -31,7 +31,7 @@ inline constexpr std::size_t achievement_benefit_count = 38;
 namespace benefit {
 inline constexpr int Action_Check_Bonus = 1, Action_Check_Increase = 2, Extra_Action = 3, Increase_Strength_1 = 4,
                      Increase_Personality_1 = 9, Increase_Strength_2 = 10, Increase_Personality_2 = 15,
-                     Fatigue_Rating_Increase = 16, Stun_Rating_Increase = 18, Wound_Rating_Increase = 19,
+                     Fatigue_Rating_Increase = 16, Mortal_Rating_Increase = 17, Stun_Rating_Increase = 18, Wound_Rating_Increase = 19,
                      Monetary_Award = 20, Ambidextrous = 21, Danger_Sense = 24, Fists_of_Iron = 25,
                      Improved_Fists_of_Iron = 26, Observant = 28, Photo_Memory = 29, Reflexes = 31,
                      Tough_as_Nails = 33, Willpower = 34, Zero_G_Tolerance = 35, Acquire_Contact = 36,

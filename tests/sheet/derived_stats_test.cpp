@@ -131,14 +131,14 @@ TEST_F(DerivedStatsTest, ResistanceModifiersAddBonusesPerksAchievementsFlawsAndM
         {"Tough As Nails perk and achievement count once", Ability::Strength,
          [](Character& c) {
              c.perks_taken[perk::Tough_As_Nails] = true;
-             c.achievements[achievement::Tough_as_Nails] = 2;
+             c.achievements[benefit::Tough_as_Nails] = 2;
          },
          1},
         {"both bonuses on Dexterity", Ability::Dexterity,
          [](Character& c) { c.free_agent_resistance_bonus = c.concordan_resistance_bonus = 2; }, 2},
         {"Reflexes achievement and Dodge 8", Ability::Dexterity,
          [](Character& c) {
-             c.achievements[achievement::Reflexes] = 1;
+             c.achievements[benefit::Reflexes] = 1;
              c.skill_rank[skill::Dodge] = 8;
          },
          3},
@@ -164,7 +164,7 @@ TEST_F(DerivedStatsTest, ResistanceModifiersAddBonusesPerksAchievementsFlawsAndM
              c.skill_rank[skill::Mental_resolve] = 12;
          },
          5},
-        {"Willpower achievement", Ability::Will, [](Character& c) { c.achievements[achievement::Willpower] = 1; }, 1},
+        {"Willpower achievement", Ability::Will, [](Character& c) { c.achievements[benefit::Willpower] = 1; }, 1},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
@@ -241,7 +241,7 @@ TEST_F(DerivedStatsTest, RobotActionsByEraProcessorAndDexterityClass) {
 
 TEST_F(DerivedStatsTest, ExtraActionAchievementsAddActions) {
     // Constitution + Will 20: 2 actions, for a robot too (Ordinary processor at progress level 7, Dexterity 10).
-    c.achievements[achievement::Extra_Action] = 2;
+    c.achievements[benefit::Extra_Action] = 2;
     EXPECT_EQ(actions_per_round(s), 4);
     robot(7, 2);
     EXPECT_EQ(actions_per_round(s), 4);
@@ -288,7 +288,7 @@ TEST_F(DerivedStatsTest, ActionCheckBonusOfEachProfessionAndClass) {
         EXPECT_EQ(action_check_score(c), 10 + k.bonus)
             << static_cast<int>(k.profession) << "/" << static_cast<int>(k.fantasy_class);
     }
-    c.achievements[achievement::Action_Check_Increase] = 3;
+    c.achievements[benefit::Action_Check_Increase] = 3;
     EXPECT_EQ(action_check_score(c), 13);
 }
 
@@ -309,7 +309,7 @@ TEST_F(DerivedStatsTest, ActionCheckModifierAndItsDie) {
         {"Improved_Reflexes and the Action Check Bonus achievement",
          [](DerivedStatsTest& t) {
              t.c.ordinary_mutations[ordinary_mutation::Improved_Reflexes] = 1;
-             t.c.achievements[achievement::Action_Check_Bonus] = 2;
+             t.c.achievements[benefit::Action_Check_Bonus] = 2;
          },
          "-d6"},
         {"Enhanced_Reflexes", [](DerivedStatsTest& t) { t.c.good_mutations[good_mutation::Enhanced_Reflexes] = 1; },
@@ -639,10 +639,10 @@ TEST_F(DerivedStatsTest, DurabilityRatings) {
          18, 18, 9, 9},
         {"achievements",
          [](Character& c) {
-             c.achievements[achievement::Stun_Rating_Increase] = 1;
-             c.achievements[achievement::Wound_Rating_Increase] = 2;
-             c.achievements[achievement::Mortal_Rating_Increase] = 3;
-             c.achievements[achievement::Fatigue_Rating_Increase] = 4;
+             c.achievements[benefit::Stun_Rating_Increase] = 1;
+             c.achievements[benefit::Wound_Rating_Increase] = 2;
+             c.achievements[benefit::Mortal_Rating_Increase] = 3;
+             c.achievements[benefit::Fatigue_Rating_Increase] = 4;
          },
          11, 12, 8, 9},
         {"CK_skinweave Ordinary", [](Character& c) { c.cybergear[implant::CK_skinweave] = 1; }, 12, 10, 5, 5},
@@ -739,7 +739,7 @@ TEST_F(DerivedStatsTest, PsionicEnergyPoints) {
          [](DerivedStatsTest& t) {
              t.c.skill_rank[skill::ESP] = 1;
              t.c.psi_perks_taken[psi_perk::Increased_Energy] = true;
-             t.c.achievements[achievement::Another_Psionic_Energy_Point] = 2;
+             t.c.achievements[benefit::Another_Psionic_Energy_Point] = 2;
          },
          "Psionic Energy Points: 11  _ _ _ _ _ _ _ _ _ _ _\n\n"},
         {"Reduced Energy leaves at least 1",
@@ -754,7 +754,7 @@ TEST_F(DerivedStatsTest, PsionicEnergyPoints) {
              t.c.skill_rank[skill::ESP] = 1;
              t.c.psi_perks_taken[psi_perk::Increased_Energy] = true;
              t.c.psi_flaws_taken[psi_flaw::Exhausting_Psi] = true;
-             t.c.achievements[achievement::Another_Psionic_Energy_Point] = 1;
+             t.c.achievements[benefit::Another_Psionic_Energy_Point] = 1;
          },
          "Psionic Energy Points: 1  _\n\n"},
     };
