@@ -145,6 +145,10 @@ TEST_F(SheetTest, HeroSkeleton) {
         "",
         "", "", "",  // after the armour and casing
         "",          // after the skills
+        "Perks:  None",
+        "",
+        "Flaws:  None",
+        "",
         "",          // after perks, flaws and FX
         "",
         "Initial skill points: 30",
@@ -207,6 +211,10 @@ TEST_F(SheetTest, SupportingCastSkeleton) {
                            "",  // after the weapon lines
                            "",  // after the armour and casing
                            "",  // after the skills
+                           "Perks:  None",
+                           "",
+                           "Flaws:  None",
+                           "",
                            "",  // after perks, flaws and FX
                            "",
                            "PERSONAL DATA:",
@@ -227,7 +235,7 @@ TEST_F(SheetTest, WeaponAndArmourHeadingsOnlyWhenSomethingWasChosen) {
     simple_hero();
     c.weapon_chosen = false;
     c.armour_chosen = false;
-    EXPECT_EQ(between(sheet(), "  Weapons:", "Initial skill points"), "  Weapons:\n" + std::string(11, '\n'));
+    EXPECT_EQ(between(sheet(), "  Weapons:", "Perks:"), "  Weapons:\n" + std::string(9, '\n'));
 }
 
 TEST_F(SheetTest, RobotHeroIdentityEndsWithNotForRobots) {
