@@ -54,12 +54,12 @@ void stop_offering(std::array<bool, M>& offered, int first, int last) {
     for (int n = first; n <= last; ++n) offered[n] = false;
 }
 
-// ---- Step 2: a fresh start -------------------------------------------------------------------------------
-
 template <std::size_t M>
 void stop_offering(std::array<bool, M>& offered, std::initializer_list<int> entries) {
     for (int n : entries) offered[n] = false;
 }
+
+// ---- Step 2: a fresh start -------------------------------------------------------------------------------
 
 template <std::size_t M>
 void clear_table(std::array<bool, M>& taken, std::array<bool, M>& offered) {
@@ -97,12 +97,14 @@ void reset_choices(Session& s) {
     if (c.is_robot()) {
         // The ordinary perks a robot may have.
         constexpr std::array<int, 16> robot_may{
-            perk::Concentration,        perk::Faith,          perk::Fortitude,
-            perk::Good_Luck,            perk::Heightened_Strength, perk::Heightened_Dexterity,
-            perk::Heightened_Constitution, perk::Heightened_Intelligence, perk::Heightened_Will,
-            perk::Heightened_Personality, perk::Photo_Memory, perk::Reflexes,
-            perk::Tough_As_Nails,       perk::Vigor_stun,     perk::Vigor_wound,
-            perk::Vigor_mortal_fatigue,
+            perk::Concentration,        perk::Faith,
+            perk::Fortitude,            perk::Good_Luck,
+            perk::Heightened_Strength,  perk::Heightened_Dexterity,
+            perk::Heightened_Constitution, perk::Heightened_Intelligence,
+            perk::Heightened_Will,      perk::Heightened_Personality,
+            perk::Photo_Memory,         perk::Reflexes,
+            perk::Tough_As_Nails,       perk::Vigor_stun,
+            perk::Vigor_wound,          perk::Vigor_mortal_fatigue,
         };
         OneBased<bool, perk_entries> allowed{};
         for (int n : robot_may) allowed[n] = true;
@@ -259,21 +261,27 @@ void take_automatic_perks(Session& s) {
     }
 }
 
+// A flaw a character is given shuts out the other grades of its family, as one taken in the menu does.
+void give_flaw(Character& c, int n) {
+    c.flaws_taken[n] = true;
+    exclude_family(c.flaws_offered, graded_flaws, n);
+}
+
 void take_automatic_flaws(Session& s) {
     Character& c = s.character;
-    if (c.species == Species::Xereen) c.flaws_taken[flaw::Primitive_3] = true;
-    if (c.species == Species::Mothman) c.flaws_taken[flaw::Primitive_2] = true;
-    if (c.species == Species::Sandman && is_hero(c)) c.flaws_taken[flaw::Powerful_Enemy_2] = true;
+    if (c.species == Species::Xereen) give_flaw(c, flaw::Primitive_3);
+    if (c.species == Species::Mothman) give_flaw(c, flaw::Primitive_2);
+    if (c.species == Species::Sandman && is_hero(c)) give_flaw(c, flaw::Powerful_Enemy_2);
     if (c.fantasy_class == FantasyClass::Paladin || c.fantasy_class == FantasyClass::Ranger) {
         const int points = flaws[flaw::Code_of_Honor].cost;
-        c.flaws_taken[flaw::Code_of_Honor] = true;
+        give_flaw(c, flaw::Code_of_Honor);
         c.skill_points = static_cast<i16>(c.skill_points + points);
         c.flaw_count = 1;
         show_automatic(s, "You automatically take the Code of Honor flaw for " + std::to_string(points) + " points.");
     }
     if (c.nation == Nation::Borealin) {
         const int points = flaws[flaw::Obsessed_2].cost;  // the normal points, whoever came before
-        c.flaws_taken[flaw::Obsessed_2] = true;
+        give_flaw(c, flaw::Obsessed_2);
         if (is_hero(c)) c.skill_points = static_cast<i16>(c.skill_points + points);
         c.flaw_count = 1;
         show_automatic(s, "You automatically take the Obsessed_moderate flaw for " + std::to_string(points) +

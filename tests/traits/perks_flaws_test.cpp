@@ -325,6 +325,14 @@ TEST_F(PerkStage, BorealinTakesObsessedModerateAtItsNormalPoints) {
     const std::string flaws_page = con.screen_at_read(2);
     EXPECT_FALSE(shows(flaws_page, "Obsessed"));
     EXPECT_FALSE(shows(flaws_page, "Many Starmech"));
+
+    // Supporting cast gets the flaw and its message, but not its points.
+    hero();
+    c.nation = Nation::Borealin;
+    c.supporting_cast = true;
+    run({"", "0", "0", "y"});
+    EXPECT_EQ(c.skill_points, 100);
+    EXPECT_TRUE(c.flaws_taken[flaw::Obsessed_2]);
 }
 
 TEST_F(PerkStage, SpeciesFlawsAndTheSesheyanPerkAreFreeAndUncounted) {
@@ -332,13 +340,14 @@ TEST_F(PerkStage, SpeciesFlawsAndTheSesheyanPerkAreFreeAndUncounted) {
         Species species;
         bool supporting;
         int flaw;  // 0: none
+        std::vector<int> other_grades;
     };
     const Case cases[]{
-        {Species::Xereen, false, flaw::Primitive_3},
-        {Species::Mothman, false, flaw::Primitive_2},
-        {Species::Sandman, false, flaw::Powerful_Enemy_2},
-        {Species::Sandman, true, 0},
-        {Species::Sesheyan, false, 0},
+        {Species::Xereen, false, flaw::Primitive_3, {flaw::Primitive_1, flaw::Primitive_2}},
+        {Species::Mothman, false, flaw::Primitive_2, {flaw::Primitive_1, flaw::Primitive_3}},
+        {Species::Sandman, false, flaw::Powerful_Enemy_2, {flaw::Powerful_Enemy_1, flaw::Powerful_Enemy_3}},
+        {Species::Sandman, true, 0, {}},
+        {Species::Sesheyan, false, 0, {}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(static_cast<int>(k.species));
@@ -357,6 +366,11 @@ TEST_F(PerkStage, SpeciesFlawsAndTheSesheyanPerkAreFreeAndUncounted) {
             EXPECT_TRUE(c.flaws_taken[k.flaw]);
         }
         EXPECT_EQ(c.perks_taken[perk::Zero_G_Tolerance], k.species == Species::Sesheyan);
+        // A given grade shuts out the others, as a chosen one does.
+        for (int n : k.other_grades) EXPECT_FALSE(c.flaws_offered[n]) << n;
+        if (k.species == Species::Sandman && k.supporting) {
+            EXPECT_TRUE(c.flaws_offered[flaw::Powerful_Enemy_1]);
+        }
     }
 }
 
