@@ -316,13 +316,19 @@ TEST_F(PerkStage, RigunmorChoosesFilthyRichOrSixPoints) {
     EXPECT_FALSE(c.flaws_offered[flaw::Dirt_Poor]);
 }
 
-TEST_F(PerkStage, BorealinTakesObsessedModerateAtItsNormalPoints) {
+TEST_F(PerkStage, BorealinAfterAStarmechTakesObsessedModerateAtItsNormalPoints) {
+    c.nation = Nation::Starmech;
+    run({"0", "17", "0", "y"});  // Obsessed #2 at the Starmech's 8 points
+    EXPECT_EQ(c.skill_points, 28);
+
+    hero();
     c.nation = Nation::Borealin;
+    const std::size_t first = con.screens().size();
     run({"", "0", "0", "y"});
-    EXPECT_EQ(row_of(con.screen_at_read(0), 1), "You automatically take the Obsessed_moderate flaw for 4 points.");
+    EXPECT_EQ(row_of(con.screen_at_read(first), 1), "You automatically take the Obsessed_moderate flaw for 4 points.");
     EXPECT_EQ(c.skill_points, 24);
     EXPECT_EQ(c.flaw_count, 1);
-    const std::string flaws_page = con.screen_at_read(2);
+    const std::string flaws_page = con.screen_at_read(first + 2);
     EXPECT_FALSE(shows(flaws_page, "Obsessed"));
     EXPECT_FALSE(shows(flaws_page, "Many Starmech"));
 
