@@ -34,9 +34,11 @@ inline const Answers level_one = {"1", "0", ""};
 inline const Answers no_weapons = {"0"};
 inline const Answers no_armour = {"0"};
 inline const Answers no_gear = {"0", "0", "0", "0", "0", "0", "0"};
+// The perk and flaw menus left at once with "0" each, and their summary confirmed.
+inline const Answers no_perks_or_flaws = {"0", "0", "y"};
 // What a plain Human hero answers between the ability scores and the sheet's file name, stage by stage:
 // up to the weapons, the cybergear between armour and gear, and everything after the gear.
-inline const Answers hero_after_mutations = join({level_one});
+inline const Answers hero_after_mutations = join({no_perks_or_flaws, level_one});
 inline const Answers hero_until_weapons = join({no_mutations, hero_after_mutations});
 inline const Answers hero_cybergear = {};
 inline const Answers hero_after_gear = join({no_personality, ash_varga_identity});
@@ -49,7 +51,7 @@ inline Answers hero_rest_after(const Answers& mutation_answers) {
 }
 inline const Answers hero_rest = hero_rest_after(no_mutations);
 // The same for a supporting-cast character, who is asked no level.
-inline const Answers supporting_until_weapons = {};
+inline const Answers supporting_until_weapons = no_perks_or_flaws;
 inline const Answers supporting_cybergear = {};
 inline const Answers supporting_after_gear = no_personality;
 inline const Answers supporting_rest = join(

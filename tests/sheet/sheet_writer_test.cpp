@@ -177,6 +177,10 @@ TEST_F(SheetTest, HeroSkeleton) {
         "Fatigue   5   _ _ _ _ _",
         "",
         "",          // after the skills
+        "Perks:  None",
+        "",
+        "Flaws:  None",
+        "",
         "",          // after perks, flaws and FX
         "ACHIEVEMENTS:",
         "", "", "", "", "", "",
@@ -281,6 +285,10 @@ TEST_F(SheetTest, SupportingCastSkeleton) {
                            "Fatigue   9   _ _ _ _ _ _ _ _ _",
                            "",
                            "",  // after the skills
+                           "Perks:  None",
+                           "",
+                           "Flaws:  None",
+                           "",
                            "",  // after perks, flaws and FX
                            "",
                            "PERSONAL DATA:",
@@ -318,7 +326,7 @@ TEST_F(SheetTest, WeaponAndArmourHeadingsOnlyWhenSomethingWasChosen) {
     const std::string text = sheet();
     EXPECT_EQ(between(text, "  Weapons:", "Defenses:"), "  Weapons:\n" + std::string(5, '\n'));
     EXPECT_EQ(between(text, "  Armor:", "COMBAT MOVEMENT RATES"), "  Armor:\n" + std::string(4, '\n'));
-    EXPECT_EQ(between(text, "Fatigue ", "ACHIEVEMENTS:"), "Fatigue   5   _ _ _ _ _\n" + std::string(3, '\n'));
+    EXPECT_EQ(between(text, "Fatigue ", "Perks:"), "Fatigue   5   _ _ _ _ _\n" + std::string(2, '\n'));
 }
 
 TEST_F(SheetTest, RobotHeroIdentityEndsWithNotForRobots) {
