@@ -24,6 +24,12 @@ bool needs_nanocomputer(int number) {
 
 int constitution(const Character& c) { return c.abilities[static_cast<int>(Ability::Constitution)]; }
 
+// The home-made species the character belongs to, if any.
+const HomeMadeSpecies* home_made(const Session& s) {
+    const int slot = s.character.home_made_slot;
+    return slot >= 1 && slot <= home_made_species_slots ? &s.campaign.slot(slot) : nullptr;
+}
+
 }  // namespace
 
 std::string_view quality_word(int q) {
@@ -36,9 +42,8 @@ std::string_view quality_word(int q) {
 }
 
 bool has_mechalus_cybergear(const Session& s) {
-    const Character& c = s.character;
-    if (c.home_made_slot != 0) return s.campaign.slot(c.home_made_slot).cybergear == home_made_like_a_mechalus;
-    return c.species == Species::Mechalus;
+    if (const HomeMadeSpecies* race = home_made(s)) return race->cybergear == home_made_like_a_mechalus;
+    return s.character.species == Species::Mechalus;
 }
 
 bool cybergear_ruled_out(const Session& s) {
@@ -47,7 +52,7 @@ bool cybergear_ruled_out(const Session& s) {
     if (policy == no_cybergear_policy && c.species != Species::Sandman) return true;
     if (c.species == Species::Robot || c.species == Species::Riglia || c.species == Species::Xereen) return true;
     // A home-made species that cannot use cybergear never gets any, whatever the campaign allows others.
-    if (c.home_made_slot != 0) return s.campaign.slot(c.home_made_slot).cybergear == home_made_no_cybergear;
+    if (const HomeMadeSpecies* race = home_made(s)) return race->cybergear == home_made_no_cybergear;
     return policy == special_races_only_policy && c.species != Species::Mechalus;
 }
 

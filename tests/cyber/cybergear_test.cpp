@@ -286,6 +286,36 @@ TEST_F(CyberTest, AMechalusStartsWithFourteenToleranceAndPaysNothing) {
     EXPECT_EQ(c.cyber_tolerance_used, 2);
 }
 
+TEST_F(CyberTest, AHomeMadeSpeciesLikeAMechalusGetsTheBuiltInsFree) {
+    c.species = Species::None;
+    c.home_made_slot = 3;
+    s.campaign.slot(3).name = "Zorn";
+    s.campaign.slot(3).cybergear = 2;
+    run({"0", "y", "0", "y"});
+    EXPECT_EQ(row(0, 23), "Consitution (may take [14] more), gear limit choices.");
+    EXPECT_TRUE(contains(row(0, 19), "35. Accelerator[0] (A&E)"));
+    EXPECT_EQ(row(1, 1), "Nanocomputer, Good");
+    EXPECT_EQ(row(2, 1), "Available enhancement programs:");
+}
+
+TEST_F(CyberTest, SupportingCastNeverPays) {
+    c.supporting_cast = true;
+    c.skill_points = 3;
+    run({"9", "1", "4", "2", "0", "y"});
+    EXPECT_EQ(row(0, 23), "Consitution (may take [10] more), gear limit choices.");
+    EXPECT_FALSE(contains(screen(1), "All cost"));
+    EXPECT_EQ(row(2, 1), list_heading);  // no charge screen
+    EXPECT_EQ(c.skill_points, 3);
+    EXPECT_EQ(c.cybergear[Body_Plating], quality::Good);
+}
+
+TEST_F(CyberTest, StartingAgainGivesTheChargeBack) {
+    run({"9", "1", "y", "0", "n", "0", "y"});
+    EXPECT_EQ(row(5, 23), "Consitution (may take [10] more), gear, skill points limit choices.");
+    EXPECT_EQ(c.skill_points, 30);
+    EXPECT_EQ(c.cybergear[Nanocomputer], quality::None);
+}
+
 TEST_F(CyberTest, ListPositionsAndTheStatusLineAtProgressLevelSix) {
     s.campaign.progress_level = 6;
     c.cybergear[Nanocomputer] = quality::Ordinary;  // as if bought; not free
