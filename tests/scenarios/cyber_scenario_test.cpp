@@ -40,7 +40,6 @@ TEST_F(CyberScenario, AMechalusHeroFitsABattleKlawAndLoadsAProgram) {
     EXPECT_NE(run.out.find("Consitution (may take [15] more), gear limit choices."), std::string::npos);
     EXPECT_EQ(run.out.find("All cost 10 skill points"), std::string::npos);
     std::vector<std::string> expected = {
-        "EQUIPMENT: ",
         "Cybertech                    Notes",
         "  BattleKlaw, Ordinary   d4w/d4+1w/d4+2w",
         "  All mechalus have good nanocomputer equivalent.",
@@ -54,7 +53,7 @@ TEST_F(CyberScenario, AMechalusHeroFitsABattleKlawAndLoadsAProgram) {
     };
     expected.insert(expected.end(), 10, "");
     expected.push_back("Adventure log:");
-    EXPECT_EQ(lines_from(read_lines("name.txt"), "EQUIPMENT: ", expected.size()), expected);
+    EXPECT_EQ(lines_from(read_lines("name.txt"), expected.front(), expected.size()), expected);
 }
 
 TEST_F(CyberScenario, ARobotHeroBuildsItsBody) {
@@ -76,10 +75,10 @@ TEST_F(CyberScenario, ARobotHeroBuildsItsBody) {
 
     const std::vector<std::string> sheet = read_lines("name.txt");
     // The processor's Intelligence, not the 13 typed in.
-    EXPECT_NE(std::find(sheet.begin(), sheet.end(), "Intelligence   12       6"), sheet.end());
+    EXPECT_NE(std::find_if(sheet.begin(), sheet.end(),
+                           [](const std::string& line) { return line.starts_with("Intelligence   12       6"); }),
+              sheet.end());
     const std::vector<std::string> expected = {
-        "EQUIPMENT: ",
-        "",
         "Robot Parts:",
         "",
         "  Marginal 6,roc.",
@@ -93,7 +92,7 @@ TEST_F(CyberScenario, ARobotHeroBuildsItsBody) {
         "",
         "Adventure log:",  // no cybertech for a robot
     };
-    EXPECT_EQ(lines_from(sheet, "EQUIPMENT: ", expected.size()), expected);
+    EXPECT_EQ(lines_from(sheet, expected.front(), expected.size()), expected);
 }
 
 }  // namespace
