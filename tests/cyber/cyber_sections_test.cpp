@@ -111,7 +111,8 @@ TEST_F(SectionTest, RobotPartsCountTheToolSetsBoughtMoreThanOnce) {
     EXPECT_EQ(robot_parts(),
               "\nRobot Parts:\n\n  Marginal 6,roc.\n  Neutronite, moderate\n  Profess. Tools (3)\n  Gravitic\n\n");
     c.robot_tool_sets = 1;
-    EXPECT_EQ(robot_parts(), "\nRobot Parts:\n\n  Marginal 6,roc.\n  Neutronite, moderate\n  Profess. Tools\n  Gravitic\n\n");
+    EXPECT_EQ(robot_parts(),
+              "\nRobot Parts:\n\n  Marginal 6,roc.\n  Neutronite, moderate\n  Profess. Tools\n  Gravitic\n\n");
 }
 
 }  // namespace

@@ -23,7 +23,8 @@ const Answers robot_hero = {"1", "13", "y", "6", "10", "8", "12", "13", "5", "4"
 const Answers robot_body = {"1", "47", "34", "7", "30", "27", "39", "61", "0", "y"};
 
 // The lines from the first one equal to `first`, `count` of them.
-std::vector<std::string> lines_from(const std::vector<std::string>& sheet, const std::string& first, std::size_t count) {
+std::vector<std::string> lines_from(const std::vector<std::string>& sheet, const std::string& first,
+                                    std::size_t count) {
     const auto start = std::find(sheet.begin(), sheet.end(), first);
     if (start == sheet.end() || sheet.end() - start < static_cast<std::ptrdiff_t>(count)) return {"<" + first + ">"};
     return {start, start + static_cast<std::ptrdiff_t>(count)};
