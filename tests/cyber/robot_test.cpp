@@ -293,6 +293,7 @@ TEST_F(RobotTest, AnAmazingProcessorAtProgressLevelSevenGivesIntelligenceFifteen
 }
 
 TEST_F(RobotTest, NoProcessorBoughtIsAnOrdinaryOne) {
+    // Like the default processor, the default Standard casing is the casing the robot wears (not "No casing").
     run({"0", "y"});
     EXPECT_EQ(c.robot_processor, Ordinary_processor);
     EXPECT_EQ(c.abilities[Int], 13);
