@@ -22,6 +22,8 @@ inline const Answers individual_campaign = {"3", "0", "0"};
 inline const Answers human_soldier_hero = {"1", "1", "1", "10", "y"};
 // Assign 60 points: Combat Spec starts Str 11, Con 9, the rest 4; Dex, Int and Will go to 12.
 inline const Answers soldier_assigns_60_points = {"1", "2", "8", "4", "8", "5", "8", "y"};
+// "Do you want cybergear?": none, and the empty list of implants is right.
+inline const Answers no_cybergear = {"0", "y"};
 // Moral attitude, character traits and motivation all left at "--".
 inline const Answers no_personality = {"0", "0", "0"};
 // The hero's name, the player's name and the gender (1 Male).
@@ -40,7 +42,7 @@ inline const Answers no_perks_or_flaws = {"0", "0", "y"};
 // up to the weapons, the cybergear between armour and gear, and everything after the gear.
 inline const Answers hero_after_mutations = join({no_perks_or_flaws, level_one});
 inline const Answers hero_until_weapons = join({no_mutations, hero_after_mutations});
-inline const Answers hero_cybergear = {};
+inline const Answers hero_cybergear = no_cybergear;
 inline const Answers hero_after_gear = join({no_personality, ash_varga_identity});
 // Nothing taken from the weapons to the gear.
 inline const Answers hero_equipment = join({no_weapons, no_armour, hero_cybergear, no_gear});
@@ -52,7 +54,7 @@ inline Answers hero_rest_after(const Answers& mutation_answers) {
 inline const Answers hero_rest = hero_rest_after(no_mutations);
 // The same for a supporting-cast character, who is asked no level.
 inline const Answers supporting_until_weapons = no_perks_or_flaws;
-inline const Answers supporting_cybergear = {};
+inline const Answers supporting_cybergear = no_cybergear;
 inline const Answers supporting_after_gear = no_personality;
 inline const Answers supporting_rest = join(
     {supporting_until_weapons, no_weapons, no_armour, supporting_cybergear, no_gear, supporting_after_gear});

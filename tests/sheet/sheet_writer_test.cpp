@@ -216,7 +216,7 @@ TEST_F(SheetTest, HeroSkeleton) {
         expected.push_back(heading);
         expected.insert(expected.end(), 6, "");
     }
-    expected.push_back("Cybertech                    Notes");
+    expected.insert(expected.end(), {"Cybertech                    Notes", "  Cyber Tolerance 0/0/0", ""});  // no cybergear stage ran
     expected.insert(expected.end(), empty10.begin(), empty10.end());
     expected.push_back("Adventure log:");
     expected.insert(expected.end(), empty10.begin(), empty10.end());
@@ -562,9 +562,18 @@ TEST_F(SheetTest, CybertechBlockBySpeciesAndEra) {
         c.species = k.species;
         campaign.progress_level = static_cast<ProgressLevel>(k.progress_level);
         const std::string block = between(sheet(), "EQUIPMENT: \n", "Adventure log:");
-        EXPECT_EQ(block, "EQUIPMENT: \n" + gear_section() + std::string(k.shown ? "Cybertech                    Notes\n" +
-                                                                     std::string(10, '\n')
-                                                               : ""));
+        // The cybergear stage did not run: a Mechalus has only what it is born with, and no tolerance.
+        const std::string mechalus = k.species == Species::Mechalus
+                                         ? "  All mechalus have good nanocomputer equivalent.\n"
+                                           "  All mechalus have 2 data slots.\n"
+                                           "  All mechalus have equivalent of a reflex device.\n"
+                                         : "";
+        const std::string robot_parts = k.species == Species::Robot ? "\nRobot Parts:\n\n\n" : "";
+        const std::string cybertech =
+            k.shown ? "Cybertech                    Notes\n" + mechalus + "  Cyber Tolerance 0/0/0\n\n" +
+                          std::string(10, '\n')
+                    : "";
+        EXPECT_EQ(block, "EQUIPMENT: \n" + gear_section() + robot_parts + cybertech);
     }
 }
 
