@@ -3,9 +3,6 @@
 // a career skill. The packages themselves are data, in career_package_tables.h.
 #pragma once
 
-#include <optional>
-
-#include "rules/skill_catalogue.h"
 #include "rules/skill_ids.h"
 
 struct Session;
@@ -17,7 +14,6 @@ struct Session;
 void buy_package_skill(Session& session, SkillId skill);
 
 // The package of the character's career or class, run once during the initial purchase after the package question
-// (Character.package_chosen). Buys an Austrin's gun skill first, shows the career heading, runs the steps and, for
-// a hero, the points left. Returns the skill group the purchase menu should open on (none for many careers);
-// the caller selects it.
-std::optional<AbilityGroup> apply_career_package(Session& session);
+// (Character.package_chosen). Buys an Austrin's gun skill first, shows the career heading, runs the steps, selects
+// the purchase group the career opens on (if any) and shows a hero the points left.
+void apply_career_package(Session& session);

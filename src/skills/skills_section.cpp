@@ -9,6 +9,7 @@
 #include "sheet/sheet_format.h"
 #include "sheet/sheet_sections.h"
 #include "shell/session.h"
+#include "skills/skill_availability.h"
 #include "skills/specialty_chains.h"
 
 namespace {
@@ -47,13 +48,7 @@ constexpr std::array<bool, Last + 1> untrained_useless_table = [] {
     return table;
 }();
 
-constexpr std::array<SkillId, 5> psionic_disciplines{Biokinesis, ESP, Psychoportation, Telekinesis, Telepathy};
-
-bool is_psionic_discipline(SkillId id) {
-    for (SkillId discipline : psionic_disciplines)
-        if (id == discipline) return true;
-    return false;
-}
+bool is_psionic_discipline(SkillId id) { return psionic_discipline_index(id).has_value(); }
 
 struct Heading {
     SkillId before;
@@ -100,10 +95,6 @@ bool is_psionic_mutation_skill(const Character& c, SkillId id) {
     return id == c.psionic_mutation_skills[0] || id == c.psionic_mutation_skills[1];
 }
 
-bool is_mindwalker(const Character& c) {
-    return c.profession == Profession::Mindwalker || c.has_discount(Profession::Mindwalker);
-}
-
 bool skipped(const Session& s, const SheetSkills& view, SkillId id) {
     const Character& c = s.character;
     const SkillEntry& entry = s.skills[id];
@@ -115,7 +106,7 @@ bool skipped(const Session& s, const SheetSkills& view, SkillId id) {
 
     if (fx && !specialty && rank == 0 && !powers_shown) return true;
     if (fx && specialty && view.rank[parent] == 0 && !powers_shown) return true;
-    if (!is_mindwalker(c) && rank == 0 && !is_psionic_mutation_skill(c, id) &&
+    if (!is_mindwalker(s) && rank == 0 && !is_psionic_mutation_skill(c, id) &&
         (is_psionic_discipline(id) || (specialty && is_psionic_discipline(parent))))
         return true;
     if (view.cost[id] > 140 || (specialty && view.cost[parent] > 160)) return true;
