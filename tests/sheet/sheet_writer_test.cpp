@@ -59,6 +59,7 @@ protected:
         campaign.setting_name = "Frontier";
         campaign.rules_master = "Tomas";
         campaign.progress_level = 7;
+        campaign.list_all_skills = false;  // the skills section shows the headings alone
         c.name = "Arden Vale";
         c.player_name = "Mira";
         c.species = Species::Human;
@@ -144,6 +145,15 @@ TEST_F(SheetTest, HeroSkeleton) {
         "    Name                         Type  LI / HI / En",
         "",
         "", "", "",  // after the armour and casing
+        "",
+        "Skills: (* = career or recommended skill)",
+        "",
+        "", "STRENGTH SKILLS (9)",
+        "", "DEXTERITY SKILLS (12)",
+        "", "CONSTITUTION SKILLS (10)",
+        "", "INTELLIGENCE SKILLS (13)",
+        "", "WILL SKILLS (11)",
+        "", "PERSONALITY SKILLS (8)",
         "",          // after the skills
         "",          // after perks, flaws and FX
         "",
@@ -206,6 +216,9 @@ TEST_F(SheetTest, SupportingCastSkeleton) {
                            "  Weapons:",
                            "",  // after the weapon lines
                            "",  // after the armour and casing
+                           "",
+                           "Skills: (* = career or recommended skill)",
+                           "",
                            "",  // after the skills
                            "",  // after perks, flaws and FX
                            "",
@@ -227,7 +240,7 @@ TEST_F(SheetTest, WeaponAndArmourHeadingsOnlyWhenSomethingWasChosen) {
     simple_hero();
     c.weapon_chosen = false;
     c.armour_chosen = false;
-    EXPECT_EQ(between(sheet(), "  Weapons:", "Initial skill points"), "  Weapons:\n" + std::string(11, '\n'));
+    EXPECT_EQ(between(sheet(), "  Weapons:", "Skills:"), "  Weapons:\n" + std::string(9, '\n'));
 }
 
 TEST_F(SheetTest, RobotHeroIdentityEndsWithNotForRobots) {
