@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "campaign/campaign_settings.h"
@@ -21,6 +22,18 @@ struct RunState {
     std::array<std::uint8_t, ability_count> robot_ability_max{};
 };
 
+// The skill purchase menu between purchase turns (kept by the skill purchase engine): the selected group,
+// whether the purchase is done, the menu numbers of the last drawing and the planned layout.
+struct SkillMenuState {
+    std::optional<AbilityGroup> selected_group;  ///< none: only the group menu is shown
+    bool purchase_done = false;
+    std::array<SkillId, 100> entry_skill{};      ///< menu number 8..99 -> SkillId of the last drawing
+    int highest_entry = 7;
+    int columns = 2;                             ///< 2, 3 or 4
+    int name_width = 30;                         ///< 30, 15 or 9 characters
+    int row = 1;                                 ///< placement counter of the list lines
+};
+
 struct Session {
     Session(Console& console_, RandomSource& random_) : console(console_), random(random_) {}
 
@@ -31,4 +44,5 @@ struct Session {
     CampaignSettings campaign;
     RunState run;
     SkillCatalogue skills;
+    SkillMenuState skill_menu;
 };

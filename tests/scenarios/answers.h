@@ -22,42 +22,76 @@ inline const Answers individual_campaign = {"3", "0", "0"};
 inline const Answers human_soldier_hero = {"1", "1", "1", "10", "y"};
 // Assign 60 points: Combat Spec starts Str 11, Con 9, the rest 4; Dex, Int and Will go to 12.
 inline const Answers soldier_assigns_60_points = {"1", "2", "8", "4", "8", "5", "8", "y"};
-// "Do you want cybergear?": none, and the empty list of implants is right.
+
+// One stretch per stage, in the order the stages come after the ability scores.
+// Mutant? (Y/N): a Human who may be a mutant declines.
+inline const Answers no_mutations = {"n"};
+// "Press "Enter" to continue..." under the starting skill points.
+inline const Answers starting_points_seen = {""};
+// The perk and flaw menus left at once with "0" each, and their summary confirmed.
+inline const Answers no_perks_or_flaws = {"0", "0", "y"};
+// The soldier's initial skill purchase: free skills kept, Rifle as the combat situation bonus, the briefing, the
+// Soldier's package bought and its summary, no more purchases, approved.
+inline const Answers soldier_skills = {"y", "11", "", "y", "", "0", "y"};
+// The Explorer's: free skills kept, the briefing, the package declined, its summary, no purchases, approved,
+// the Free Agent's resistance bonus on Intelligence.
+inline const Answers explorer_skills = {"y", "", "n", "", "0", "y", "3"};
+// A supporting-cast Diplomat's: Combat Specialist as secondary profession, free skills kept.
+inline const Answers supporting_diplomat_skills = {"1", "y"};
+// Level 1 without achievement points, and the pause that shows the points saved.
+inline const Answers level_one = {"1", "0", ""};
+// Weapons and armour left at the campaign's age with 0.
+inline const Answers no_weapons = {"0"};
+inline const Answers no_armour = {"0"};
+// No implant: the list left with 0 and the review accepted.
 inline const Answers no_cybergear = {"0", "y"};
+// The seven gear menus left with 0 each.
+inline const Answers no_gear = {"0", "0", "0", "0", "0", "0", "0"};
 // Moral attitude, character traits and motivation all left at "--".
 inline const Answers no_personality = {"0", "0", "0"};
 // The hero's name, the player's name and the gender (1 Male).
 inline const Answers ash_varga_identity = {"Ash Varga", "Mira", "1"};
-// Mutant? (Y/N): a Human who may be a mutant declines.
-inline const Answers no_mutations = {"n"};
-// Level 1 without achievement points, and the pause that shows the points saved.
-inline const Answers level_one = {"1", "0", ""};
-// Weapons and armour left at the campaign's age with 0; the seven gear menus left with 0 each.
-inline const Answers no_weapons = {"0"};
-inline const Answers no_armour = {"0"};
-inline const Answers no_gear = {"0", "0", "0", "0", "0", "0", "0"};
-// The perk and flaw menus left at once with "0" each, and their summary confirmed.
-inline const Answers no_perks_or_flaws = {"0", "0", "y"};
-// What a plain Human hero answers between the ability scores and the sheet's file name, stage by stage:
-// up to the weapons, the cybergear between armour and gear, and everything after the gear.
-inline const Answers hero_after_mutations = join({no_perks_or_flaws, level_one});
-inline const Answers hero_until_weapons = join({no_mutations, hero_after_mutations});
-inline const Answers hero_cybergear = no_cybergear;
-inline const Answers hero_after_gear = join({no_personality, ash_varga_identity});
-// Nothing taken from the weapons to the gear.
-inline const Answers hero_equipment = join({no_weapons, no_armour, hero_cybergear, no_gear});
-// A plain hero's answers from the given mutation answers on.
-inline Answers hero_rest_after(const Answers& mutation_answers) {
-    return join({mutation_answers, hero_after_mutations, no_weapons, no_armour, hero_cybergear, no_gear,
-                 hero_after_gear});
+
+// A hero's answers from the mutation question to the sheet's file name; a scenario gives the stages it varies.
+struct HeroStages {
+    Answers mutations = no_mutations;
+    Answers starting_points = starting_points_seen;
+    Answers perks = no_perks_or_flaws;
+    Answers skills = soldier_skills;
+    Answers level = level_one;
+    Answers named_specialties = {};
+    Answers weapons = no_weapons;
+    Answers armour = no_armour;
+    Answers cybergear = no_cybergear;
+    Answers gear = no_gear;
+    Answers personality = no_personality;
+    Answers identity = ash_varga_identity;
+};
+inline Answers hero_answers(const HeroStages& h) {
+    return join({h.mutations, h.starting_points, h.perks, h.skills, h.level, h.named_specialties, h.weapons, h.armour,
+                 h.cybergear, h.gear, h.personality, h.identity});
 }
-inline const Answers hero_rest = hero_rest_after(no_mutations);
-// The same for a supporting-cast character, who is asked no level.
-inline const Answers supporting_until_weapons = no_perks_or_flaws;
-inline const Answers supporting_cybergear = no_cybergear;
-inline const Answers supporting_after_gear = no_personality;
-inline const Answers supporting_rest = join(
-    {supporting_until_weapons, no_weapons, no_armour, supporting_cybergear, no_gear, supporting_after_gear});
+// The Human soldier's plain run: no mutations, perks, equipment or personality; the Soldier's package.
+inline const Answers hero_rest = hero_answers({});
+
+// The same for a supporting-cast character, who is asked no level and no player.
+struct SupportingStages {
+    Answers mutations = {};
+    Answers starting_points = starting_points_seen;
+    Answers perks = no_perks_or_flaws;
+    Answers skills = supporting_diplomat_skills;
+    Answers weapons = no_weapons;
+    Answers armour = no_armour;
+    Answers cybergear = no_cybergear;
+    Answers gear = no_gear;
+    Answers personality = no_personality;
+    Answers identity = {};
+};
+inline Answers supporting_answers(const SupportingStages& h) {
+    return join({h.mutations, h.starting_points, h.perks, h.skills, h.weapons, h.armour, h.cybergear, h.gear,
+                 h.personality, h.identity});
+}
+
 inline const Answers accept_proposed_file = {"y"};
 inline const Answers no_more = {"n"};
 

@@ -31,7 +31,7 @@ TEST_F(CampaignScenario, ASpecialRaceDefinedInOneRunIsThereInTheNext) {
     const std::string defs = read_file("korv.def");
 
     ProcessRun second = run_executable(
-        join({title, individual_campaign, supporting_zorn_diplomat, supporting_rest, kessa_identity, {"y"}, no_more}));
+        join({title, individual_campaign, supporting_zorn_diplomat, supporting_answers({.identity = kessa_identity}), {"y"}, no_more}));
     ASSERT_EQ(second.status, 0) << second.err;
     EXPECT_NE(second.out.find("Crash here -- delete CAMPNAME.TXT from your directory."), std::string::npos);
     EXPECT_NE(second.out.find(" 1. Zorn"), std::string::npos);          // the special races screen

@@ -32,7 +32,7 @@ TEST_F(EquipmentScenario, ASoldierArmsHimselfFromTwoAgesAndPacksHisGear) {
                           "20", "0",                 // matches
                           "0"};
     ProcessRun run = run_executable(join({title, individual_campaign, human_soldier_hero, soldier_assigns_60_points,
-                                          hero_until_weapons, weapons, armour, hero_cybergear, gear, hero_after_gear,
+                                          hero_answers({.weapons = weapons, .armour = armour, .gear = gear}),
                                           accept_proposed_file, no_more}));
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("Fusion Age.  Choose weapon(s): "), std::string::npos);

@@ -51,7 +51,7 @@ TEST_F(FoundationScenario, AnOrrenvastHumanOfANationGetsItsNameAndItsPoints) {
     using namespace answers;
     // Orrenvast campaign; a Solar Human Free Agent (Explorer) assigns 62 points.
     ScenarioRun run = run_scenario(join({title, {"2", "0", "0"}, {"1", "1", "11", "3", "3", "y"},
-                                         {"1", "1", "10", "3", "10", "4", "6", "y"}, hero_rest, accept_proposed_file, no_more}));
+                                         {"1", "1", "10", "3", "10", "4", "6", "y"}, hero_answers({.skills = explorer_skills}), accept_proposed_file, no_more}));
     ASSERT_EQ(run.status, 0);
     EXPECT_GE(run.console().find_read("1.  Assign 62 points among the abilities"), 0);
     const std::vector<std::string> sheet = read_lines("AshVarg.txt");

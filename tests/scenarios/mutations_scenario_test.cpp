@@ -19,7 +19,7 @@ using MutationsScenario = ScenarioTest;
 TEST_F(MutationsScenario, AMutantHumanSoldierWithStrengthDexterityAndAReducedPersonality) {
     using namespace answers;
     ProcessRun run = run_executable(join({title, individual_campaign, human_soldier_hero, soldier_assigns_60_points,
-                                          hero_rest_after(mutant_with_four_points), accept_proposed_file, no_more}));
+                                          hero_answers({.mutations = mutant_with_four_points}), accept_proposed_file, no_more}));
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("Mutant? (Y/N) "), std::string::npos);
     EXPECT_NE(run.out.find("How many drawback points? (1-6, \"0\" lets program decide): "), std::string::npos);

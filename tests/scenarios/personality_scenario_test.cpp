@@ -62,6 +62,11 @@ std::size_t count_of(const std::string& text, const std::string& part) {
 
 using PersonalityScenario = ScenarioTest;
 
+// The initial skill purchases of these Tech Ops.
+const Answers grey_skills = {"y", "", "n", "", "0", "y"};
+const Answers engineer_skills = {"y", "", "n", "", "0", "y"};
+const Answers hacker_skills = {"y", "", "n", "", "0", "y"};
+
 TEST_F(PersonalityScenario, ANyxhollowGreyNamedDrWhoJr) {
     using namespace answers;
     const Answers nyxhollow_campaign = {"1", "0", "0"};
@@ -74,9 +79,9 @@ TEST_F(PersonalityScenario, ANyxhollowGreyNamedDrWhoJr) {
     const Answers personality = {"x", "14", "8", "9", "9", "38", "7"};
     // An empty name is asked again; gender 3 is no answer.
     const Answers identity = {"", "Dr. Who, Jr.", "Tess", "3", "2"};
-    ProcessRun run = run_executable(join({title, nyxhollow_campaign, grey_technician, grey_assigns_points, hero_after_mutations,
-                                          hero_equipment, personality,
-                                          identity, accept_proposed_file, no_more}));
+    ProcessRun run = run_executable(join({title, nyxhollow_campaign, grey_technician, grey_assigns_points,
+                                          hero_answers({.mutations = {}, .skills = grey_skills, .personality = personality,
+                                                        .identity = identity}), accept_proposed_file, no_more}));
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("Is DrWho.txt okay for Dr. Who, Jr.'s sheet? (Y/N) "), std::string::npos);
     EXPECT_NE(run.out.find("Dr. Who, Jr. now resides in file DrWho.txt."), std::string::npos);
@@ -135,7 +140,8 @@ TEST_F(PersonalityScenario, AnOrrenvastBorealinEngineer) {
     const Answers personality = {"9", "30", "25", "37", "15"};
     const Answers identity = {"Kel Arno", "", "1"};  // no player named
     ProcessRun run = run_executable(join({title, orrenvast_campaign, borealin_engineer, borealin_assigns_points,
-                                          hero_until_weapons, hero_equipment, personality, identity, accept_proposed_file, no_more}));
+                                          hero_answers({.skills = engineer_skills, .personality = personality, .identity = identity}),
+                                          accept_proposed_file, no_more}));
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(count_of(run.out, "Choose another, \"0\" exits: "), 2u);
     EXPECT_NE(run.out.find("Kel Arno now resides in file KelArno.txt."), std::string::npos);
@@ -187,10 +193,10 @@ TEST_F(PersonalityScenario, TwoHeroesOfAnIndividualCampaignsSpecialRace) {
     const Answers first_identity = {"Vir Ossian", "Ana", "maybe", "y", "1"};
     // The second Zorn of the run is asked for a gender at once.
     const Answers second_identity = {"Zed", "", "2"};
-    ProcessRun run = run_executable(join({title, define_zorn, zorn_hacker, zorn_assigns_points, hero_after_mutations,
-                                          hero_equipment, first_personality,
-                                          first_identity, accept_proposed_file, {"y"}, zorn_hacker, zorn_assigns_points,
-                                          hero_after_mutations, hero_equipment, no_personality, second_identity, accept_proposed_file, no_more}));
+    ProcessRun run = run_executable(join({title, define_zorn, zorn_hacker, zorn_assigns_points,
+                                          hero_answers({.mutations = {}, .skills = hacker_skills,
+                                                        .personality = first_personality, .identity = first_identity}), accept_proposed_file, {"y"}, zorn_hacker, zorn_assigns_points,
+                                          hero_answers({.mutations = {}, .skills = hacker_skills, .identity = second_identity}), accept_proposed_file, no_more}));
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(count_of(run.out, "Does the Zorn species exist as male and female? (Y/N) "), 2u);
     EXPECT_NE(run.out.find("Is VirOssi.txt okay for Vir Ossian's sheet? (Y/N) "), std::string::npos);

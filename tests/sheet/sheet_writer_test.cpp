@@ -66,6 +66,7 @@ protected:
         campaign.setting_name = "Frontier";
         campaign.rules_master = "Tomas";
         campaign.progress_level = 7;
+        campaign.list_all_skills = false;  // the skills section shows the headings alone
         c.name = "Arden Vale";
         c.player_name = "Mira";
         c.species = Species::Human;
@@ -176,6 +177,14 @@ TEST_F(SheetTest, HeroSkeleton) {
         "Mortal    5   _ _ _ _ _",
         "Fatigue   5   _ _ _ _ _",
         "",
+        "Skills: (* = career or recommended skill)",
+        "",
+        "", "STRENGTH SKILLS (9)",
+        "", "DEXTERITY SKILLS (12)",
+        "", "CONSTITUTION SKILLS (10)",
+        "", "INTELLIGENCE SKILLS (13)",
+        "", "WILL SKILLS (11)",
+        "", "PERSONALITY SKILLS (8)",
         "",          // after the skills
         "Perks:  None",
         "",
@@ -283,6 +292,7 @@ TEST_F(SheetTest, SupportingCastSkeleton) {
                            "Wound    18   _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _",
                            "Mortal    9   _ _ _ _ _ _ _ _ _",
                            "Fatigue   9   _ _ _ _ _ _ _ _ _",
+                           "Skills: (* = career or recommended skill)",
                            "",
                            "",  // after the skills
                            "Perks:  None",
@@ -326,7 +336,7 @@ TEST_F(SheetTest, WeaponAndArmourHeadingsOnlyWhenSomethingWasChosen) {
     const std::string text = sheet();
     EXPECT_EQ(between(text, "  Weapons:", "Defenses:"), "  Weapons:\n" + std::string(5, '\n'));
     EXPECT_EQ(between(text, "  Armor:", "COMBAT MOVEMENT RATES"), "  Armor:\n" + std::string(4, '\n'));
-    EXPECT_EQ(between(text, "Fatigue ", "Perks:"), "Fatigue   5   _ _ _ _ _\n" + std::string(2, '\n'));
+    EXPECT_EQ(between(text, "Fatigue ", "Skills:"), "Fatigue   5   _ _ _ _ _\n" + std::string(1, '\n'));
 }
 
 TEST_F(SheetTest, RobotHeroIdentityEndsWithNotForRobots) {
