@@ -1,13 +1,216 @@
 #include "skills/skill_purchase.h"
 
-#include "shell/session.h"
+#include <string>
 
-StartingSkillPoints starting_skill_points(const Session&) { return {}; }
-void plan_skill_columns(Session&) {}
-void show_skill_group_menu(Session&) {}
+#include "sheet/sheet_format.h"
+#include "shell/session.h"
+#include "skills/skill_availability.h"
+#include "skills/skill_costs.h"
+
+namespace {
+
+constexpr int group_count = 7;
+constexpr int first_skill_entry = 8, last_skill_entry = 99;
+constexpr int status_row = 24;
+constexpr SkillId first_super_power = skill::Body_alteration, last_super_power = skill::Wallcrawling;
+
+int intelligence(const Character& c) { return c.abilities[static_cast<int>(Ability::Intelligence)]; }
+
+// Broad-skill limit by Intelligence under the Player's Handbook: 2..5 -> base, then one more per two points.
+int handbook_limit(int intelligence, int base) {
+    if (intelligence <= 5) return base;
+    if (intelligence >= 16) return base + 6;
+    return base + (intelligence - 4) / 2;
+}
+
+// Six plus the Intelligence resistance modifier.
+int rules_2a_2b_limit(int intelligence) {
+    if (intelligence <= 6) return 5;
+    if (intelligence <= 10) return 6;
+    if (intelligence <= 12) return 7;
+    if (intelligence <= 14) return 8;
+    if (intelligence <= 16) return 9;
+    if (intelligence <= 18) return 10;
+    return 11;
+}
+
+bool is_super_power(SkillId id) {
+    return (id >= first_super_power && id <= last_super_power) || id == skill::Super_power;
+}
+
+std::string cut(std::string_view text, int width) {
+    return std::string(text.substr(0, static_cast<std::size_t>(width)));
+}
+
+// Writes the list of the selected group under the group menu and records the menu numbers.
+void draw_skill_list(Session& s) {
+    Character& c = s.character;
+    SkillMenuState& menu = s.skill_menu;
+    Console& con = s.console;
+    menu.row = 1;
+    menu.highest_entry = group_count;
+    for (SkillId id = 1; id <= skill::Last; ++id) {
+        if (!skill_listed_in_group(s, id)) continue;
+        const bool specialty = s.skills.is_specialty(id);
+        if (!specialty && c.skill_rank[id] > 0) {
+            ++menu.row;
+            place_menu_entry(con, menu.row, menu.columns);
+            con.write(s.skills.skill_name(id));
+            continue;
+        }
+        const int price = purchase_price(s, id);
+        if (price > c.skill_points) continue;
+        if (specialty) {
+            if (!specialty_buyable(s, id)) continue;
+        } else if (c.broad_skills_bought == c.broad_skill_limit || (c.is_robot() && !s.skills[id].robot_usable)) {
+            continue;
+        }
+        if (menu.highest_entry == last_skill_entry) break;  // no menu number left
+        const int n = ++menu.highest_entry;
+        menu.entry_skill[n] = id;
+        ++menu.row;
+        place_menu_entry(con, menu.row, menu.columns);
+        write_career_mark(s, id);
+        std::string entry = menu_entry(n, cut(s.skills.skill_name(id), menu.name_width));
+        if (specialty) entry += " " + std::to_string(c.skill_rank[id] + 1);
+        entry += " [" + std::to_string(price) + "]";
+        con.write(entry);
+    }
+}
+
+}  // namespace
+
+StartingSkillPoints starting_skill_points(const Session& s) {
+    const Character& c = s.character;
+    const int in = intelligence(c);
+    const bool rules_2a_2b = s.campaign.rules_2a_2b;
+    StartingSkillPoints result;
+    if (c.species == Species::Human && !c.mutant_human && !c.is_robot()) {
+        result.points = rules_2a_2b ? 3 * in + 35 : 5 * in;
+        result.broad_skill_limit = handbook_limit(in, 3);
+    } else {
+        result.points = rules_2a_2b ? 3 * in + 30 : 5 * (in - 1);
+        result.broad_skill_limit = handbook_limit(in, 2);
+    }
+    if (rules_2a_2b) result.broad_skill_limit = rules_2a_2b_limit(in);
+    if (c.is_robot()) result.broad_skill_limit = 99;
+    return result;
+}
+
+void plan_skill_columns(Session& s) {
+    close_other_fx_types(s);
+    const Character& c = s.character;
+    std::array<int, group_count> rows{};
+    for (SkillId id = 1; id <= skill::Last; ++id) {
+        const SkillEntry& entry = s.skills[id];
+        const bool counted = entry.parent == skill::None || c.skill_rank[id] > 0 || c.skill_rank[entry.parent] > 0;
+        if (counted) ++rows[static_cast<int>(entry.ability_group)];
+    }
+    SkillMenuState& menu = s.skill_menu;
+    const int count = menu.selected_group ? rows[static_cast<int>(*menu.selected_group)] : 0;
+    if (count <= 36) {
+        menu.columns = 2, menu.name_width = 30;
+    } else if (count <= 54) {
+        menu.columns = 3, menu.name_width = 15;
+    } else if (count <= 99) {
+        menu.columns = 4, menu.name_width = 9;
+    }
+}
+
+void show_skill_group_menu(Session& s) {
+    Console& con = s.console;
+    const Character& c = s.character;
+    auto score = [&c](Ability a) { return std::to_string(c.abilities[static_cast<int>(a)]); };
+    write_at(con, 1, 1, "0. DONE");
+    write_at(con, 10, 1, "1. Strength Skills (" + score(Ability::Strength) + ")");
+    write_at(con, 10, 2, "2. Dexterity Skills (" + score(Ability::Dexterity) + ")");
+    write_at(con, 10, 3, "3. Constitution Skills (" + score(Ability::Constitution) + ")");
+    write_at(con, 40, 1, "4. Intelligence Skills (" + score(Ability::Intelligence) + ")");
+    write_at(con, 40, 2, "5. Will Skills (" + score(Ability::Will) + ")");
+    write_at(con, 40, 3, "6. Personality Skills (" + score(Ability::Personality) + ")");
+    if (s.campaign.fx_level > 0) write_at(con, 74, 1, "7. FX");
+    con.move_to(1, status_row);
+    if (!c.supporting_cast) {
+        std::string status;
+        if (c.broad_skills_bought < c.broad_skill_limit) {
+            const int allowed = c.broad_skill_limit - c.broad_skills_bought;
+            status = std::to_string(allowed) + " broad skill" + (allowed > 1 ? "s" : "") + ", ";
+        }
+        status += std::to_string(c.skill_points) + " skill points remain.  ";
+        con.write(status);
+    }
+    con.write("Enter your choice (0-" + std::to_string(s.skill_menu.highest_entry) + "): ");
+}
+
 void clear_skill_group_selection(Session& s) { s.skill_menu.selected_group.reset(); }
+
 void select_skill_group(Session& s, AbilityGroup group) { s.skill_menu.selected_group = group; }
-void write_career_mark(Session&, SkillId) {}
-void buy_one_skill(Session&) {}
-void buy_skill(Session&, SkillId) {}
-void write_skill_annotations(const Session&, std::ostream&, SkillId, int) {}
+
+void write_career_mark(Session& s, SkillId id) { s.console.write(s.character.career_mark[id] ? "*" : " "); }
+
+void buy_one_skill(Session& s) {
+    Character& c = s.character;
+    SkillMenuState& menu = s.skill_menu;
+    c.initial_purchase = true;
+    plan_skill_columns(s);
+    for (;;) {
+        s.console.clear_screen();
+        if (c.skill_points < 1) {
+            menu.purchase_done = true;
+            menu.selected_group.reset();
+            return;
+        }
+        draw_skill_list(s);
+        show_skill_group_menu(s);
+        if (!read_choice(s)) continue;
+        const int choice = s.dialogue.choice;
+        if (choice == group_count && s.campaign.fx_level == 0) continue;  // no FX group in this campaign
+        if (choice >= 0 && choice <= group_count) {
+            menu.selected_group.reset();
+            if (choice == 0) menu.purchase_done = true;
+            else select_skill_group(s, static_cast<AbilityGroup>(choice - 1));
+            return;
+        }
+        if (choice >= first_skill_entry && choice <= menu.highest_entry) {
+            buy_skill(s, menu.entry_skill[choice]);
+            return;
+        }
+    }
+}
+
+void buy_skill(Session& s, SkillId id) {
+    Character& c = s.character;
+    const int price = purchase_price(s, id);
+    if (s.skills.is_specialty(id)) {
+        c.skill_points = static_cast<i16>(c.skill_points - price);
+        const std::optional<int> discipline = psionic_discipline_index(s.skills[id].parent);
+        if (c.skill_rank[id] == 0 && discipline && !is_mindwalker(s) && s.campaign.psionics_policy != 4)
+            ++c.psionic_specialties[*discipline];
+    } else {
+        c.skill_points = static_cast<i16>(c.skill_points - price);
+        ++c.broad_skills_bought;
+    }
+    ++c.skill_rank[id];
+    if (id >= skill::Diabolism) c.has_fx_skill = true;
+    if (is_super_power(id) && !c.has_super_power) {
+        c.has_super_power = true;
+        c.discount_skill = id;
+        ++c.skill_points;
+        Console& con = s.console;
+        con.clear_screen();
+        con.write_line("You will receive a discount of -1 for this");
+        con.write_line("  broad skill and its specialties.");
+        con.write_line();
+        pause_for_enter(s, "Press \"Enter\"...");
+        con.clear_screen();
+        compute_skill_costs(s);
+    }
+}
+
+void write_skill_annotations(const Session& s, std::ostream& out, SkillId id, int score) {
+    if (score == score_not_usable) out << "  --------";
+    else if (score != score_omitted) write_score_triple(out, score);
+    if (s.character.career_mark[id]) out << " *";
+    if (id != skill::None && id == s.character.discount_skill) out << " (-1 to cost)";
+    if (id == skill::Enochian && s.campaign.campaign_kind != CampaignKind::Nyxhollow) out << " (\"Nyxhollow\")";
+}

@@ -22,6 +22,8 @@ inline const Answers individual_campaign = {"3", "0", "0"};
 inline const Answers human_soldier_hero = {"1", "1", "1", "10", "y"};
 // Assign 60 points: Combat Spec starts Str 11, Con 9, the rest 4; Dex, Int and Will go to 12.
 inline const Answers soldier_assigns_60_points = {"1", "2", "8", "4", "8", "5", "8", "y"};
+// "Press "Enter" to continue..." under the starting skill points.
+inline const Answers starting_points_seen = {""};
 inline const Answers accept_proposed_file = {"y"};
 inline const Answers no_more = {"n"};
 

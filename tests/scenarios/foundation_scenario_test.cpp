@@ -10,7 +10,7 @@ using FoundationScenario = ScenarioTest;
 
 TEST_F(FoundationScenario, AHumanSoldierWhoAssignsHisSixtyPoints) {
     using namespace answers;
-    ProcessRun run = run_executable(join({title, individual_campaign, human_soldier_hero, soldier_assigns_60_points,
+    ProcessRun run = run_executable(join({title, individual_campaign, human_soldier_hero, soldier_assigns_60_points, starting_points_seen,
                                           accept_proposed_file, no_more}));
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("1.  Assign 60 points among the abilities"), std::string::npos);
@@ -51,7 +51,8 @@ TEST_F(FoundationScenario, AnOrrenvastHumanOfANationGetsItsNameAndItsPoints) {
     using namespace answers;
     // Orrenvast campaign; a Solar Human Free Agent (Explorer) assigns 62 points.
     ScenarioRun run = run_scenario(join({title, {"2", "0", "0"}, {"1", "1", "11", "3", "3", "y"},
-                                         {"1", "1", "10", "3", "10", "4", "6", "y"}, accept_proposed_file, no_more}));
+                                         {"1", "1", "10", "3", "10", "4", "6", "y"}, starting_points_seen,
+                                         accept_proposed_file, no_more}));
     ASSERT_EQ(run.status, 0);
     EXPECT_GE(run.console().find_read("1.  Assign 62 points among the abilities"), 0);
     const std::vector<std::string> sheet = read_lines("name.txt");
