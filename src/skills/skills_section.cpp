@@ -160,7 +160,7 @@ void write_skill_line(const Session& s, std::ostream& out, const SheetSkills& vi
         write_skill_annotations(s, out, id, v);
     } else if (rank > 0) {
         write_padded_name(out, entry.name, 26);
-        out << "   Rank " << std::setw(2) << rank << std::setw(0) << ' ';
+        out << "   Rank " << std::setw(2) << rank << ' ';
         write_skill_annotations(s, out, id, v + rank);
         if (const auto member = chain_member(id))
             out << " (" << c.specialty_names[static_cast<std::size_t>(member->chain)][member->member] << ")";
