@@ -254,6 +254,10 @@ void choose_profession(Session& s) {
     }
 }
 
+bool profession_offered(const Session& s, Profession profession) {
+    return profession != Profession::None && work_out_offers(s).profession[index(profession)];
+}
+
 void choose_fantasy_class(Session& s) {
     Character& c = s.character;
     Console& con = s.console;

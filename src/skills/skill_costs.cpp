@@ -180,6 +180,9 @@ void compute_skill_costs(Session& s) {
         c.skill_cost[Powered_armor] = 3;
         c.skill_cost[Combat_armor] = 2;
     }
+    // The specialties a psionic mutation gave stay fixed when the prices are made again (the first super power).
+    for (SkillId id : c.psionic_mutation_skills)
+        if (id != None && c.skill_rank[id] > 0) c.skill_cost[id] = forbidden;
 }
 
 int purchase_price(const Session& s, SkillId id) {

@@ -24,6 +24,14 @@ inline const Answers human_soldier_hero = {"1", "1", "1", "10", "y"};
 inline const Answers soldier_assigns_60_points = {"1", "2", "8", "4", "8", "5", "8", "y"};
 // "Press "Enter" to continue..." under the starting skill points.
 inline const Answers starting_points_seen = {""};
+// The soldier's initial skill purchase: free skills kept, Rifle as the combat situation bonus, the briefing, the
+// Soldier's package bought and its summary, no more purchases, approved.
+inline const Answers soldier_skills = {"y", "11", "", "y", "", "0", "y"};
+// The Explorer's: free skills kept, the briefing, the package declined, its summary, no purchases, approved,
+// the Free Agent's resistance bonus on Intelligence.
+inline const Answers explorer_skills = {"y", "", "n", "", "0", "y", "3"};
+// A supporting-cast Diplomat's: Combat Specialist as secondary profession, free skills kept.
+inline const Answers supporting_diplomat_skills = {"1", "y"};
 inline const Answers accept_proposed_file = {"y"};
 inline const Answers no_more = {"n"};
 

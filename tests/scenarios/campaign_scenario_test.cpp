@@ -20,7 +20,7 @@ const Answers supporting_zorn_diplomat = {"2", "14", "2", "3", "y", "1", "0", "y
 
 TEST_F(CampaignScenario, ASpecialRaceDefinedInOneRunIsThereInTheNext) {
     using namespace answers;
-    ProcessRun first = run_executable(join({title, define_zorn, human_soldier_hero, soldier_assigns_60_points, starting_points_seen,
+    ProcessRun first = run_executable(join({title, define_zorn, human_soldier_hero, soldier_assigns_60_points, starting_points_seen, soldier_skills,
                                             accept_proposed_file, no_more}));
     ASSERT_EQ(first.status, 0) << first.err;
     EXPECT_EQ(fs::file_size("korv.def"), 278u);
@@ -28,7 +28,8 @@ TEST_F(CampaignScenario, ASpecialRaceDefinedInOneRunIsThereInTheNext) {
     const std::string names = read_file("campname.txt");
     const std::string defs = read_file("korv.def");
 
-    ProcessRun second = run_executable(join({title, individual_campaign, supporting_zorn_diplomat, starting_points_seen, {"y"}, no_more}));
+    ProcessRun second = run_executable(join({title, individual_campaign, supporting_zorn_diplomat, starting_points_seen,
+                                             supporting_diplomat_skills, {"y"}, no_more}));
     ASSERT_EQ(second.status, 0) << second.err;
     EXPECT_NE(second.out.find("Crash here -- delete CAMPNAME.TXT from your directory."), std::string::npos);
     EXPECT_NE(second.out.find(" 1. Zorn"), std::string::npos);          // the special races screen

@@ -10,7 +10,7 @@ using FoundationScenario = ScenarioTest;
 
 TEST_F(FoundationScenario, AHumanSoldierWhoAssignsHisSixtyPoints) {
     using namespace answers;
-    ProcessRun run = run_executable(join({title, individual_campaign, human_soldier_hero, soldier_assigns_60_points, starting_points_seen,
+    ProcessRun run = run_executable(join({title, individual_campaign, human_soldier_hero, soldier_assigns_60_points, starting_points_seen, soldier_skills,
                                           accept_proposed_file, no_more}));
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("1.  Assign 60 points among the abilities"), std::string::npos);
@@ -28,7 +28,7 @@ TEST_F(FoundationScenario, AHumanSoldierWhoAssignsHisSixtyPoints) {
         "Gender:          Special",
         "Profession:      Combat Spec",
         "Career:          Soldier",
-        "Level:           0",
+        "Level:           1",  // the initial skill purchase starts every character at level 1
         "",
         "Last Resorts:    0 (starting, maximum)",
         "",
@@ -51,7 +51,7 @@ TEST_F(FoundationScenario, AnOrrenvastHumanOfANationGetsItsNameAndItsPoints) {
     using namespace answers;
     // Orrenvast campaign; a Solar Human Free Agent (Explorer) assigns 62 points.
     ScenarioRun run = run_scenario(join({title, {"2", "0", "0"}, {"1", "1", "11", "3", "3", "y"},
-                                         {"1", "1", "10", "3", "10", "4", "6", "y"}, starting_points_seen,
+                                         {"1", "1", "10", "3", "10", "4", "6", "y"}, starting_points_seen, explorer_skills,
                                          accept_proposed_file, no_more}));
     ASSERT_EQ(run.status, 0);
     EXPECT_GE(run.console().find_read("1.  Assign 62 points among the abilities"), 0);

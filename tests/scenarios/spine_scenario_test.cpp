@@ -15,7 +15,7 @@ namespace {
 // The typical hero of an individual campaign, up to the file name.
 std::vector<std::string> typical_hero() {
     using namespace answers;
-    return join({title, individual_campaign, human_soldier_hero, soldier_assigns_60_points, starting_points_seen, accept_proposed_file});
+    return join({title, individual_campaign, human_soldier_hero, soldier_assigns_60_points, starting_points_seen, soldier_skills, accept_proposed_file});
 }
 
 std::vector<std::string> then(std::vector<std::string> answers, const std::vector<std::string>& more) {
@@ -40,7 +40,7 @@ TEST_F(SpineScenario, TypicalHeroFromTitleToDoAnother) {
 TEST_F(SpineScenario, NoAtTheConfirmationStartsTheCharacterAgain) {
     using namespace answers;
     ScenarioRun run = run_scenario(join({title, individual_campaign, {"2", "1", "1", "10", "n"}, human_soldier_hero,
-                                         soldier_assigns_60_points, starting_points_seen, accept_proposed_file, no_more}));
+                                         soldier_assigns_60_points, starting_points_seen, soldier_skills, accept_proposed_file, no_more}));
     EXPECT_EQ(run.status, 0);
     const ScreenConsole& con = run.console();
     const int first = con.find_read("Supporting cast -- Human Combat Spec Soldier");
@@ -54,7 +54,7 @@ TEST_F(SpineScenario, CatalogueKeywordsSwitchTheSpeciesMenuUntilASpeciesIsChosen
     using namespace answers;
     // Every switch must leave the keywords accepted again, or the second "WH" would be no keyword.
     ScenarioRun run = run_scenario(join({title, individual_campaign, {"1", "WH", "KO", "WH", "KO", "1", "1", "10", "y"},
-                                         soldier_assigns_60_points, starting_points_seen, accept_proposed_file, no_more}));
+                                         soldier_assigns_60_points, starting_points_seen, soldier_skills, accept_proposed_file, no_more}));
     EXPECT_EQ(run.status, 0);
     const ScreenConsole& con = run.console();
     const std::string wyrmhold = "Type KO to return to Korvessan races & classes";
@@ -71,7 +71,7 @@ TEST_F(SpineScenario, CatalogueKeywordsSwitchTheSpeciesMenuUntilASpeciesIsChosen
 TEST_F(SpineScenario, DoAnotherRunsTheNextCharacterAndAsksAgainInPlace) {
     using namespace answers;
     ScenarioRun run = run_scenario(
-        join({typical_hero(), {"maybe", "y"}, human_soldier_hero, soldier_assigns_60_points, starting_points_seen, {"y"}, no_more}));
+        join({typical_hero(), {"maybe", "y"}, human_soldier_hero, soldier_assigns_60_points, starting_points_seen, soldier_skills, {"y"}, no_more}));
     EXPECT_EQ(run.status, 0);
     const ScreenConsole& con = run.console();
     // "maybe" is no answer: the question is written again below it, the screen not cleared.
