@@ -194,6 +194,15 @@ std::string combat_hint(const Session& s) {
     }
 }
 
+// A candidate closed in this era (Combat_armor below progress level 5, or Pistol while Ranged_Weapons_Modern is
+// closed) stays on the menu but cannot be taken: its closed price would sink the points far below zero.
+bool open_to_buy(const Session& s, SkillId specialty) {
+    const Character& c = s.character;
+    const SkillId parent = s.skills[specialty].parent;
+    if (c.skill_rank[specialty] == 0 && c.skill_cost[specialty] >= 100) return false;
+    return c.skill_rank[parent] > 0 || c.skill_cost[parent] < 100;
+}
+
 void take_combat_situation_bonus(Session& s) {
     Character& c = s.character;
     Console& con = s.console;
@@ -216,7 +225,8 @@ void take_combat_situation_bonus(Session& s) {
         }
         con.write("Enter your choice: ");
         read_choice(s);
-        if (chose(s, 1, 16) && offered[s.dialogue.choice]) break;
+        if (chose(s, 1, 16) && offered[s.dialogue.choice] && open_to_buy(s, combat_candidates[s.dialogue.choice - 1]))
+            break;
     }
     const SkillId specialty = combat_candidates[s.dialogue.choice - 1];
     const SkillId parent = s.skills[specialty].parent;
