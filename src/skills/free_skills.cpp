@@ -135,6 +135,7 @@ std::vector<SkillId> review_free_skills(Session& s) {
 void grant_free_skills(Session& s) {
     Character& c = s.character;
     Console& con = s.console;
+    s.skills.derive_skill_parents();
     if (c.fantasy_class == FantasyClass::Wizard) c.skill_rank[Arcane_Magic_FX] = 1;
     if (c.fantasy_class == FantasyClass::Cleric) c.skill_rank[Faith_FX] = 1;
     give_species_skills(s);
