@@ -17,6 +17,12 @@ bool is_psionic_mutation_skill(const Character& c, SkillId id) {
     return id != skill::None && (id == c.psionic_mutation_skills[0] || id == c.psionic_mutation_skills[1]);
 }
 
+// Every skill a package names is a career skill, and so is its broad skill, bought or not.
+void mark_package_skill(Session& s, SkillId id) {
+    s.character.career_mark[id] = true;
+    if (const SkillId parent = s.skills[id].parent; parent != skill::None) s.character.career_mark[parent] = true;
+}
+
 void note_purchase(Character& c, SkillId id) {
     if (id >= skill::Diabolism) c.has_fx_skill = true;
 }
@@ -49,9 +55,7 @@ void run_step(Session& s, const PackageStep& step) {
         return;
     }
     if (step.unless_combat_specialty && step.skill == c.combat_specialty) {
-        // Already bought as the combat situation bonus; still a career skill.
-        c.career_mark[step.skill] = true;
-        if (const SkillId parent = s.skills[step.skill].parent; parent != skill::None) c.career_mark[parent] = true;
+        mark_package_skill(s, step.skill);  // already bought as the combat situation bonus
         return;
     }
     buy_package_skill(s, step.skill);
@@ -67,8 +71,7 @@ bool is_spell_caster(const Character& c) {
 void buy_package_skill(Session& s, SkillId id) {
     Character& c = s.character;
     const SkillId parent = s.skills[id].parent;
-    c.career_mark[id] = true;
-    if (parent != skill::None) c.career_mark[parent] = true;
+    mark_package_skill(s, id);
 
     if (is_psionic_mutation_skill(c, id) || !c.package_chosen || c.skill_points < 1) return;
     if (c.skill_rank[id] >= highest_package_rank) return;

@@ -10,6 +10,7 @@
 #include "sheet/sheet_sections.h"
 #include "shell/session.h"
 #include "skills/skill_availability.h"
+#include "skills/skill_purchase.h"
 #include "skills/specialty_chains.h"
 
 namespace {
@@ -135,15 +136,6 @@ void write_headings_before(const Session& s, std::ostream& out, SkillId id) {
     }
 }
 
-// The score columns of a value v and the marks that follow them.
-void write_annotations(const Session& s, std::ostream& out, SkillId id, int v) {
-    const Character& c = s.character;
-    write_score_triple(out, v);
-    if (c.career_mark[id]) out << " *";
-    if (id == c.discount_skill) out << " (-1 to cost)";
-    if (id == Enochian && s.campaign.campaign_kind != CampaignKind::Nyxhollow) out << " (\"Nyxhollow\")";
-}
-
 void write_padded_name(std::ostream& out, std::string_view name, std::size_t width) {
     out << "  " << name;
     if (name.size() < width) out << std::string(width - name.size(), ' ');
@@ -165,11 +157,11 @@ void write_skill_line(const Session& s, std::ostream& out, const SheetSkills& vi
             v /= 2;
             if (cannot_be_used_untrained(id)) v = score_not_usable;
         }
-        write_annotations(s, out, id, v);
+        write_skill_annotations(s, out, id, v);
     } else if (rank > 0) {
         write_padded_name(out, entry.name, 26);
-        out << "   Rank " << std::setw(2) << rank << std::setw(0) << ' ';
-        write_annotations(s, out, id, v + rank);
+        out << "   Rank " << std::setw(2) << rank << ' ';
+        write_skill_annotations(s, out, id, v + rank);
         if (const auto member = chain_member(id))
             out << " (" << c.specialty_names[static_cast<std::size_t>(member->chain)][member->member] << ")";
         if (is_psionic_mutation_skill(c, id)) out << " (psionic mutation)";
@@ -182,7 +174,7 @@ void write_skill_line(const Session& s, std::ostream& out, const SheetSkills& vi
             v /= 2;
         }
         if (cannot_be_used_untrained(id)) v = score_not_usable;
-        write_annotations(s, out, id, v);
+        write_skill_annotations(s, out, id, v);
     }
     out << line_end;
 }

@@ -32,6 +32,12 @@ inline const Answers soldier_skills = {"y", "11", "", "y", "", "0", "y"};
 inline const Answers explorer_skills = {"y", "", "n", "", "0", "y", "3"};
 // A supporting-cast Diplomat's: Combat Specialist as secondary profession, free skills kept.
 inline const Answers supporting_diplomat_skills = {"1", "y"};
+// The soldier's initial purchase with a few skills of its own: free skills kept, Rifle as the combat situation
+// bonus, the briefing, the package and its summary; then, in the Strength list the package opens on, Jump and
+// Combat_armor; in the Intelligence list Extra_language_1; done, approved.
+inline const Answers soldier_buys_a_few_skills = {"y", "11", "", "y", "", "11", "8", "4", "14", "0", "y"};
+// The one extra language named, the name confirmed.
+inline const Answers names_one_language = {"Ranathi", "y"};
 inline const Answers accept_proposed_file = {"y"};
 inline const Answers no_more = {"n"};
 

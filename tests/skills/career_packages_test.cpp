@@ -220,6 +220,17 @@ TEST_F(CareerPackageTest, SupportingCastSeesOnlyTheHeadingAndTheExtraLines) {
     EXPECT_EQ(test.console.answers_left(), 4u);  // no pause
 }
 
+TEST_F(CareerPackageTest, PointsBelowZeroAreAnnouncedAndNothingIsBought) {
+    career(Career::Reporter, "Reporter");
+    c.skill_points = -2;
+    apply_career_package(s);
+    EXPECT_EQ(screen_at_read(0), "Career: Reporter\n\nYou chose a standard skills package.\n"
+                                 "You are actually below zero skill points.\n\nYou have -2 points left.\n\n"
+                                 "Press \"Enter\"...");
+    EXPECT_EQ(c.skill_rank[skill::Interaction], 0);
+    EXPECT_TRUE(c.career_mark[skill::Creativity]);
+}
+
 TEST_F(CareerPackageTest, SpellCastersAreToldToSaveSomePoints) {
     fantasy(FantasyClass::Wizard);
     apply_career_package(s);
