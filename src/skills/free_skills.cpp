@@ -1,4 +1,5 @@
 // Free skills of the species or class, and the psionic specialties of a psionic mutation.
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -178,6 +179,8 @@ void choose_psionic_mutation_skills(Session& s, int count) {
     for (SkillId id = 1; id <= Last; ++id)
         if (psionic_discipline_index(s.skills[id].parent)) rows.push_back(id);
     std::vector<SkillId> picked;
+    // Each pick takes a row of its own, so there can be no more picks than rows.
+    count = std::min(count, static_cast<int>(rows.size()));
 
     for (;;) {
         for (SkillId id : picked) c.skill_rank[id] = 0;

@@ -9,6 +9,7 @@
 
 #include "skills/initial_purchase.h"
 #include "skills/skill_costs.h"
+#include "skills/skill_purchase.h"
 #include "skills/skill_stages.h"
 #include "support/scenario.h"
 
@@ -355,6 +356,54 @@ TEST(InitialPurchase, TheApprovalListContinuesInASecondColumn) {
     EXPECT_EQ(approval[3], " Athletics                               Interaction");
     EXPECT_EQ(approval[23], "Okay? (Y/N)");
     EXPECT_EQ(c.skill_rank_at_creation[Brawl], 2);
+}
+
+// The menu number shown before a skill name on a screen, e.g. " 23. Brick [9]" gives 23.
+int entry_number(const std::string& screen, const std::string& name) {
+    const std::size_t at = screen.find(". " + name + " [");
+    if (at == std::string::npos || at < 2) return -1;
+    return std::stoi(screen.substr(at - 2, 2));
+}
+
+TEST(InitialPurchase, ARejectedSuperPowerLeavesNoDiscountBehind) {
+    auto adept = [](std::vector<std::string> answers) {
+        auto t = hero(Species::Human, Profession::Adept, std::move(answers));
+        t->session.campaign.fx_level = 3;
+        t->session.campaign.guide_to_fx = true;
+        t->session.skills.apply_campaign_fx_costs(t->session.campaign);
+        return t;
+    };
+    auto look = adept({"1", "y", ""});
+    EXPECT_THROW(run_initial_skill_purchase(look->session), InputEnded);
+    const int brick = entry_number(look->console.screens().back(), "Brick");
+    ASSERT_GT(brick, 7);
+
+    // Brick (with its message), done, rejected; then done and approved.
+    auto t = adept({"1", "y", "", std::to_string(brick), "", "0", "n", "y", "", "0", "y"});
+    run_initial_skill_purchase(t->session);
+    const Character& c = t->session.character;
+    EXPECT_GE(t->console.find_read("You will receive a discount of -1 for this"), 0);
+    EXPECT_EQ(c.skill_rank[Brick], 0);
+    EXPECT_FALSE(c.has_super_power);
+    EXPECT_FALSE(c.has_fx_skill);
+    EXPECT_EQ(c.discount_skill, None);
+    EXPECT_EQ(c.skill_cost[Hermeticism], 9);  // an art is open again
+    EXPECT_EQ(c.skill_points, 50);
+    EXPECT_EQ(t->console.answers_left(), 0u);
+}
+
+TEST(InitialPurchase, PsionicMutationSkillsStayFixedWhenTheFirstSuperPowerRepricesEverything) {
+    auto t = hero(Species::Human, Profession::TechOp, {"1", "y", ""});
+    Session& s = t->session;
+    s.campaign.fx_level = 3;
+    s.campaign.guide_to_fx = true;
+    s.skills.apply_campaign_fx_costs(s.campaign);
+    compute_skill_costs(s);
+    choose_psionic_mutation_skills(s, 1);
+    EXPECT_EQ(s.character.skill_cost[Bio_armor], 200);
+    s.character.skill_points = 40;
+    buy_skill(s, Brick);
+    EXPECT_EQ(s.character.skill_cost[Bio_armor], 200);
 }
 
 }  // namespace
