@@ -40,12 +40,13 @@ TEST_F(EquipmentScenario, ASoldierArmsHimselfFromTwoAgesAndPacksHisGear) {
     EXPECT_NE(run.out.find("Survival_gear:"), std::string::npos);
 
     const std::vector<std::string> sheet = read_lines("AshVarg.txt");
-    // Strength 11 and Dexterity 12, no weapon or armour skills: half the ability where a skill is needed.
+    // Strength 11 and Dexterity 12. The Soldier's package gave Ranged_Weapons_Modern (the shotgun's skill) and
+    // Armor_Operation, so those items get the full ability; the rail gun's Heavy_Weapons is untrained: half.
     const std::vector<std::string> weapon_lines = {
         "  Weapons:",
         "    Name                           Type  Damage [O/G/A]",
         "",
-        "    Shotgun_autoflec     6/ 3/ 1   HI/O  d4w/d6w/d4m",
+        "    Shotgun_autoflec    12/ 6/ 3   HI/O  d4w/d6w/d4m",
         "    Rail_gun             5/ 2/ 1   HI/G  d6w/d6+2w/d6m",
         "", "", "", "", "",
     };
@@ -54,7 +55,7 @@ TEST_F(EquipmentScenario, ASoldierArmsHimselfFromTwoAgesAndPacksHisGear) {
         "    Name                         Type  LI / HI / En",
         "",
         "    CF_long_coat                   O   d4/d4/d6-2",
-        "    Cerametal_armor      5/ 2/ 1   O   d6+1/d8+1/d6",
+        "    Cerametal_armor     11/ 5/ 2   O   d6+1/d8+1/d6",
     };
     EXPECT_EQ(lines_from(sheet, armour_lines[0], armour_lines.size()), armour_lines);
 

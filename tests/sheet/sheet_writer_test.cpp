@@ -177,6 +177,7 @@ TEST_F(SheetTest, HeroSkeleton) {
         "Mortal    5   _ _ _ _ _",
         "Fatigue   5   _ _ _ _ _",
         "",
+        "",
         "Skills: (* = career or recommended skill)",
         "",
         "", "STRENGTH SKILLS (9)",
@@ -292,6 +293,8 @@ TEST_F(SheetTest, SupportingCastSkeleton) {
                            "Wound    18   _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _",
                            "Mortal    9   _ _ _ _ _ _ _ _ _",
                            "Fatigue   9   _ _ _ _ _ _ _ _ _",
+                           "",
+                           "",
                            "Skills: (* = career or recommended skill)",
                            "",
                            "",  // after the skills
@@ -336,7 +339,7 @@ TEST_F(SheetTest, WeaponAndArmourHeadingsOnlyWhenSomethingWasChosen) {
     const std::string text = sheet();
     EXPECT_EQ(between(text, "  Weapons:", "Defenses:"), "  Weapons:\n" + std::string(5, '\n'));
     EXPECT_EQ(between(text, "  Armor:", "COMBAT MOVEMENT RATES"), "  Armor:\n" + std::string(4, '\n'));
-    EXPECT_EQ(between(text, "Fatigue ", "Skills:"), "Fatigue   5   _ _ _ _ _\n" + std::string(1, '\n'));
+    EXPECT_EQ(between(text, "Fatigue ", "Skills:"), "Fatigue   5   _ _ _ _ _\n" + std::string(2, '\n'));
 }
 
 TEST_F(SheetTest, RobotHeroIdentityEndsWithNotForRobots) {
