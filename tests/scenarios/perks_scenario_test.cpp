@@ -34,14 +34,16 @@ TEST_F(PerksScenario, AHeroBuysPerksAndFlawsChangesHisMindAndBuysThemAgain) {
         "13", "3", "0", "40", "19", "0", "y",
     };
     ProcessRun run = run_executable(join({title, individual_campaign, human_soldier_hero, soldier_assigns_60_points,
-                                          perks_and_flaws, accept_proposed_file, no_more}));
+                                          hero_answers({.perks = perks_and_flaws}), accept_proposed_file, no_more}));
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("Perks and flaws:\n\n  Celebrity\n  Heightened Strength\n\n  Old Injury #1\n  Competitive #2\n"
                            "\nOkay? (Y/N) "),
               std::string::npos);
-    const std::vector<std::string> sheet = read_lines("name.txt");
+    const std::vector<std::string> sheet = read_lines("AshVarg.txt");
     // Heightened Strength raised Strength from 11 to 12 once, although it was bought twice.
-    EXPECT_NE(std::find(sheet.begin(), sheet.end(), "Strength       12       6"), sheet.end());
+    EXPECT_NE(std::find_if(sheet.begin(), sheet.end(),
+                           [](const std::string& line) { return line.starts_with("Strength       12       6 "); }),
+              sheet.end());
     EXPECT_EQ(perks_block(sheet), (std::vector<std::string>{
                                       "Perks:  ",
                                       "   Celebrity (situational checks)",
@@ -59,11 +61,15 @@ TEST_F(PerksScenario, AHatireBuysFaithPlusAndTheBorealinAfterHerSeesFaith) {
     const Answers orrenvast = {"2", "0", "0"};
     auto human_of = [](std::string nation) { return Answers{"1", "1", nation, "3", "3", "y"}; };
     const Answers assigns_60_points = {"1", "1", "10", "3", "10", "4", "4", "y"};
-    ScenarioRun run = run_scenario(join({title, orrenvast, human_of("3"), assigns_60_points,
-                                         {"", "6", "0", "0", "y"},  // the free Faith; Faith-Plus bought
-                                         accept_proposed_file, {"y"}, human_of("2"), assigns_60_points,
-                                         {"", "0", "0", "y"},  // Obsessed #2 of the Borealin
-                                         {"n", "second", "y"}, no_more}));
+    // The free Faith, then Faith-Plus bought; the Borealin's Obsessed #2.
+    const Answers hatire_perks = {"", "6", "0", "0", "y"};
+    const Answers borealin_flaw = {"", "0", "0", "y"};
+    ScenarioRun run = run_scenario(
+        join({title, orrenvast, human_of("3"), assigns_60_points,
+              hero_answers({.perks = hatire_perks, .skills = explorer_skills}), accept_proposed_file, {"y"},
+              human_of("2"), assigns_60_points,
+              hero_answers({.perks = borealin_flaw, .skills = explorer_skills, .identity = {"Bo Real", "Mira", "2"}}),
+              accept_proposed_file, no_more}));
     ASSERT_EQ(run.status, 0);
     const ScreenConsole& con = run.console();
     const int hatire = con.find_read("You automatically take the Faith perk for free.");
@@ -73,10 +79,10 @@ TEST_F(PerksScenario, AHatireBuysFaithPlusAndTheBorealinAfterHerSeesFaith) {
     ASSERT_GE(borealin, 0);
     EXPECT_NE(con.screen_at_read(borealin + 1).find(" 6. Faith [5]"), std::string::npos);
 
-    EXPECT_EQ(perks_block(read_lines("name.txt")),
+    EXPECT_EQ(perks_block(read_lines("AshVarg.txt")),
               (std::vector<std::string>{"Perks:  ", "   Faith-Plus (beyond the basic Hatire free faith perk.", "",
                                         "Flaws:  None"}));
-    EXPECT_EQ(perks_block(read_lines("second.txt")),
+    EXPECT_EQ(perks_block(read_lines("BoReal.txt")),
               (std::vector<std::string>{"Perks:  None", "", "Flaws: ",
                                         "   Obsessed #2 (+2 penalty on all actions when triggered)"}));
 }
