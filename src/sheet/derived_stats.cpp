@@ -76,12 +76,12 @@ constexpr std::array<Casing, 17> casings{{
 // stage's own default, no casing.
 std::size_t casing_part(const Character& c) {
     const std::size_t part = c.robot_casing;
-    return part >= robot_part::Ablative && part <= robot_part::Standard_casing ? part : robot_part::No_casing;
+    return part >= part::Ablative && part <= part::Standard_casing ? part : part::No_casing;
 }
 
 bool neutronite_casing(const Character& c) {
     const std::size_t part = casing_part(c);
-    return part >= robot_part::Neutronite_heavy && part <= robot_part::Neutronite_moderate;
+    return part >= part::Neutronite_heavy && part <= part::Neutronite_moderate;
 }
 
 // ---- Movement ----------------------------------------------------------------------------------------------
@@ -282,7 +282,7 @@ bool can_fly(const Session& s) {
     const Character& c = s.character;
     if (c.amazing_mutations[amazing_mutation::Flight]) return true;
     if (c.species == Species::Sesheyan || c.species == Species::Mothman) return true;
-    if (c.is_robot() && c.robot_parts[robot_part::Gravitic_propulsion]) return true;
+    if (c.is_robot() && c.robot_parts[part::Gravitic_propulsion]) return true;
     return c.home_made_slot >= 1 && c.home_made_slot <= home_made_species_slots &&
            s.campaign.slot(c.home_made_slot).can_fly;
 }
@@ -557,9 +557,9 @@ void write_robot_casing(const Session& s, std::ostream& out) {
     const Character& c = s.character;
     if (!c.is_robot() || c.supporting_cast) return;
     const std::size_t part = casing_part(c);
-    const Casing& casing = casings[part - robot_part::Ablative];
+    const Casing& casing = casings[part - part::Ablative];
     out << "  Casing:";
-    if (part != robot_part::No_casing) out << "    vs. LI / HI / En";
+    if (part != part::No_casing) out << "    vs. LI / HI / En";
     out << line_end;
     out << "    " << casing.name << "     " << casing.protection << line_end;
 }

@@ -7,42 +7,15 @@
 #include <optional>
 #include <ostream>
 
+#include "cyber/cybergear.h"
+#include "cyber/robot_parts.h"
 #include "rules/types.h"
 #include "skills/achievement_table.h"
 #include "traits/mutation_tables.h"
+#include "traits/perk_tables.h"
 
 struct Session;
 struct Character;
-
-// Entries of the perk, flaw, cybergear and robot-part tables that the derived statistics read (mutations and
-// achievement benefits are named beside their own tables), by their number in the game's tables (the index into the matching Character array).
-namespace perk {
-inline constexpr std::size_t Reflexes = 23, Tough_As_Nails = 25, Vigor_stun = 26, Vigor_wound = 27,
-                             Vigor_mortal_fatigue = 28, Willpower = 29;
-}
-namespace flaw {
-inline constexpr std::size_t Spineless_1 = 33, Spineless_2 = 34, Spineless_3 = 35;
-}
-namespace robot_perk {
-inline constexpr std::size_t Lightweight_Alloy = 6;
-}
-namespace robot_flaw {
-inline constexpr std::size_t Inferior_Tech = 7;
-}
-namespace psi_perk {
-inline constexpr std::size_t Increased_Energy = 4;
-}
-namespace psi_flaw {
-inline constexpr std::size_t Exhausting_Psi = 1, Reduced_Energy = 13;
-}
-namespace implant {
-inline constexpr std::size_t BattleKlaw = 1, CK_skinweave = 15, Exoskeleton = 19, Endoskeleton = 27,
-                             Accelerator = 35;
-}
-namespace robot_part {
-inline constexpr std::size_t Ablative = 11, Neutronite_heavy = 22, Neutronite_light = 23, Neutronite_moderate = 24,
-                             No_casing = 25, Standard_casing = 27, Gravitic_propulsion = 44;
-}
 
 // Which ability a Free Agent's or a Concordan's resistance bonus went to (0 = none).
 enum class ResistanceBonus : std::uint8_t { None, Strength, Dexterity, Intelligence, Will };

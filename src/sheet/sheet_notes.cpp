@@ -4,18 +4,13 @@
 #include <string_view>
 
 #include "rules/skill_ids.h"
+#include "cyber/cybergear.h"
 #include "sheet/sheet_format.h"
 #include "sheet/sheet_sections.h"
 #include "shell/session.h"
 #include "traits/mutation_tables.h"
 
 namespace {
-
-// Entries of the cybergear catalogue that the notes speak of.
-namespace cyber {
-constexpr std::size_t Body_Plating = 4, CK_skinweave = 15, Exoskeleton = 19;
-constexpr std::uint8_t Amazing = 3;
-}  // namespace cyber
 
 void write_lines(std::ostream& out, std::initializer_list<std::string_view> lines) {
     for (std::string_view line : lines) out << line << line_end;
@@ -367,11 +362,11 @@ void write_adjustments_made(const Character& c, std::ostream& out) {
     if (rank(c, skill::Mental_resolve) >= 4)
         write_lines(out, {"\"Mental Resolve\" bonus to will resistance has been applied."});
     if (rank(c, skill::Flight) >= 3) write_lines(out, {"Flight skill bonus to glide speed has been applied."});
-    if (c.cybergear[cyber::CK_skinweave] > 0)
+    if (c.cybergear[implant::CK_skinweave] > 0)
         write_lines(out, {"CF Skinweave adjustments have been made to durability."});
-    if (c.cybergear[cyber::Exoskeleton] > 0)
+    if (c.cybergear[implant::Exoskeleton] > 0)
         write_lines(out, {"Exoskeleton adjustments have been made to durability."});
-    if (c.cybergear[cyber::Body_Plating] == cyber::Amazing)
+    if (c.cybergear[implant::Body_Plating] == quality::Amazing)
         write_lines(out, {"Penalty of -2 for Amazing Body Plating has been applied to dexterity."});
     if (c.amazing_mutations[amazing_mutation::Dermal_Plating] > 0)
         write_lines(out, {"Penalty of -1 for Dermal Plating mutation has been applied to dexterity."});

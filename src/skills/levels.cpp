@@ -5,16 +5,10 @@
 #include "shell/session.h"
 #include "skills/achievement_table.h"
 #include "skills/skill_stages.h"
+#include "traits/perk_tables.h"
 
 namespace {
 
-// Perks and flaws that close achievement benefits of the same kind.
-namespace perk_no {
-inline constexpr int Observant = 19, Photo_Memory = 20, Reflexes = 23, Tough_As_Nails = 25, Willpower = 29;
-}
-namespace flaw_no {
-inline constexpr int Spineless_1 = 33, Spineless_3 = 35;
-}
 
 constexpr int highest_level = 40;
 constexpr int fewest_points_for_menu = 4;
@@ -196,7 +190,7 @@ void offer_weren_buy_off(Session& s) {
 }
 
 bool has_spineless_flaw(const Character& c) {
-    for (int f = flaw_no::Spineless_1; f <= flaw_no::Spineless_3; ++f)
+    for (int f = flaw::Spineless_1; f <= flaw::Spineless_3; ++f)
         if (c.flaws_taken[f]) return true;
     return false;
 }
@@ -228,11 +222,11 @@ int times_allowed(int benefit_no, const Session& s) {
 bool has_perk_of_benefit(int benefit_no, const Character& c) {
     using namespace benefit;
     switch (benefit_no) {
-        case Tough_as_Nails: return c.perks_taken[perk_no::Tough_As_Nails];
-        case Reflexes: return c.perks_taken[perk_no::Reflexes];
-        case Willpower: return c.perks_taken[perk_no::Willpower];
-        case Observant: return c.perks_taken[perk_no::Observant];
-        case Photo_Memory: return c.perks_taken[perk_no::Photo_Memory];
+        case Tough_as_Nails: return c.perks_taken[perk::Tough_As_Nails];
+        case Reflexes: return c.perks_taken[perk::Reflexes];
+        case Willpower: return c.perks_taken[perk::Willpower];
+        case Observant: return c.perks_taken[perk::Observant];
+        case Photo_Memory: return c.perks_taken[perk::Photo_Memory];
         default: return false;
     }
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "shell/session.h"
+#include "traits/mutation_tables.h"
 #include "traits/perk_tables.h"
 #include "traits/trait_stages.h"
 
@@ -16,9 +17,8 @@ namespace {
 constexpr int perk_limit = 3, flaw_limit = 3;
 constexpr int menu_name_width = 17;  // perk pages cut every name to this width
 
-// Bit of the Low gravity group in Character.environment_groups, in the mutation stage's order of the groups
-// (Arid, Temperature, Atmosphere, Water, High gravity, Low gravity).
-constexpr FlagSet low_gravity_group = FlagSet{1} << 5;
+// A character adapted to low gravity (a mutation, or a Sesheyan) needs no Zero-G Tolerance.
+constexpr FlagSet low_gravity_group = flag(EnvironmentGroup::Low_gravity);
 
 enum class Page { Ordinary, Robot, Psi, FX };
 

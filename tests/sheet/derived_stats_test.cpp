@@ -43,7 +43,7 @@ public:
         c.profession = Profession::None;
         campaign.progress_level = static_cast<ProgressLevel>(progress_level);
         c.robot_processor = static_cast<u8>(processor);
-        c.robot_casing = robot_part::Standard_casing;
+        c.robot_casing = part::Standard_casing;
     }
 
     template <typename Writer>
@@ -487,12 +487,12 @@ TEST_F(DerivedStatsTest, RobotCasingLines) {
         const char* lines;
     };
     const Case cases[]{
-        {robot_part::Ablative, "  Casing:    vs. LI / HI / En\n    Ablative     d4/d4/d4+4\n"},
+        {part::Ablative, "  Casing:    vs. LI / HI / En\n    Ablative     d4/d4/d4+4\n"},
         {17, "  Casing:    vs. LI / HI / En\n    Deflector     as deflection harness\n"},
-        {robot_part::Neutronite_heavy, "  Casing:    vs. LI / HI / En\n    Neutronite, heavy     2d6+1/2d6+1/2d6\n"},
-        {robot_part::No_casing, "  Casing:\n    No casing     None\n"},
+        {part::Neutronite_heavy, "  Casing:    vs. LI / HI / En\n    Neutronite, heavy     2d6+1/2d6+1/2d6\n"},
+        {part::No_casing, "  Casing:\n    No casing     None\n"},
         {26, "  Casing:    vs. LI / HI / En\n    Photocell     d4-2/d4-2/d4; meets power needs\n"},
-        {robot_part::Standard_casing, "  Casing:    vs. LI / HI / En\n    Standard casing     d4-2/d4-2/d4-3\n"},
+        {part::Standard_casing, "  Casing:    vs. LI / HI / En\n    Standard casing     d4-2/d4-2/d4-3\n"},
         // No casing recorded (the hardware stage never ran): the stage's default, no casing.
         {0, "  Casing:\n    No casing     None\n"},
     };
@@ -587,13 +587,13 @@ TEST_F(DerivedStatsTest, MovementBlocks) {
         {"a gravitic robot in neutronite",
          [](DerivedStatsTest& t) {
              t.robot(7, 2);
-             t.c.robot_casing = robot_part::Neutronite_moderate;
-             t.c.robot_parts[robot_part::Gravitic_propulsion] = true;
+             t.c.robot_casing = part::Neutronite_moderate;
+             t.c.robot_parts[part::Gravitic_propulsion] = true;
              t.c.skill_rank[skill::Flight] = 3;
          },
          "\nCOMBAT MOVEMENT RATES\nSprint:    10\nRun:        6\nWalk:       2\nGlide:     12\nFly:       40\n\n"},
         {"Gravitic propulsion means nothing to a non-robot",
-         [](DerivedStatsTest& t) { t.c.robot_parts[robot_part::Gravitic_propulsion] = true; },
+         [](DerivedStatsTest& t) { t.c.robot_parts[part::Gravitic_propulsion] = true; },
          "\nCOMBAT MOVEMENT RATES\nSprint:    20\nRun:       12\nWalk:       4\nEasy Swim:  2\nSwim:       4\n\n"},
     };
     for (const Case& k : cases) {
