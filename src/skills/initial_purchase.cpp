@@ -294,21 +294,6 @@ void give_robot_armour(Session& s) {
     }
 }
 
-// The group menu alone, for a character without career or package: false when the user ends the purchase.
-bool choose_first_group(Session& s) {
-    for (;;) {
-        s.console.clear_screen();
-        s.skill_menu.highest_entry = 7;
-        show_skill_group_menu(s);
-        read_choice(s);
-        const int choice = s.dialogue.choice;
-        if (!chose(s, 0, 7) || (choice == 7 && s.campaign.fx_level == 0)) continue;
-        if (choice == 0) return false;
-        select_skill_group(s, static_cast<AbilityGroup>(choice - 1));
-        return true;
-    }
-}
-
 void run_purchase_loop(Session& s) {
     Character& c = s.character;
     SkillMenuState& menu = s.skill_menu;
@@ -319,7 +304,7 @@ void run_purchase_loop(Session& s) {
         apply_career_package(s);
     } else if (c.profession == Profession::Adept) {
         select_skill_group(s, AbilityGroup::FX);
-    } else if (!choose_first_group(s)) {
+    } else if (!choose_first_skill_group(s)) {
         menu.purchase_done = true;
     }
     while (!menu.purchase_done && c.skill_points >= 1) buy_one_skill(s);
@@ -337,10 +322,7 @@ bool approve_purchase(Session& s) {
             ++line;
             if (line <= approval_rows) con.move_to(1, line);
             else con.move_to(approval_second_column, line - approval_rows);
-            std::string entry = c.career_mark[id] ? "*" : " ";
-            entry += s.skills.skill_name(id);
-            if (s.skills.is_specialty(id)) entry += " " + std::to_string(c.skill_rank[id]);
-            con.write(entry);
+            con.write(bought_skill_entry(s, id));
         }
         con.move_to(1, prompt_row);
         if (std::optional<bool> yes = read_yes_no(s, "Okay? (Y/N) ")) return *yes;

@@ -401,5 +401,3 @@ void choose_level_and_achievements(Session& s) {
         }
     }
 }
-
-void buy_level_up_skills(Session&) {}

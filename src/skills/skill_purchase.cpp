@@ -44,18 +44,13 @@ std::string cut(std::string_view text, int width) {
 
 // Writes the list of the selected group under the group menu and records the menu numbers.
 void draw_skill_list(Session& s) {
-    Character& c = s.character;
-    SkillMenuState& menu = s.skill_menu;
-    Console& con = s.console;
-    menu.row = 1;
-    menu.highest_entry = group_count;
+    const Character& c = s.character;
+    start_skill_list(s);
     for (SkillId id = 1; id <= skill::Last; ++id) {
         if (!skill_listed_in_group(s, id)) continue;
         const bool specialty = s.skills.is_specialty(id);
         if (!specialty && c.skill_rank[id] > 0) {
-            ++menu.row;
-            place_menu_entry(con, menu.row, menu.columns);
-            con.write(s.skills.skill_name(id));
+            write_skill_header(s, id);
             continue;
         }
         const int price = purchase_price(s, id);
@@ -65,16 +60,7 @@ void draw_skill_list(Session& s) {
         } else if (c.broad_skills_bought == c.broad_skill_limit || (c.is_robot() && !s.skills[id].robot_usable)) {
             continue;
         }
-        if (menu.highest_entry == last_skill_entry) break;  // no menu number left
-        const int n = ++menu.highest_entry;
-        menu.entry_skill[n] = id;
-        ++menu.row;
-        place_menu_entry(con, menu.row, menu.columns);
-        write_career_mark(s, id);
-        std::string entry = menu_entry(n, cut(s.skills.skill_name(id), menu.name_width));
-        if (specialty) entry += " " + std::to_string(c.skill_rank[id] + 1);
-        entry += " [" + std::to_string(price) + "]";
-        con.write(entry);
+        if (!write_skill_entry(s, id, price)) break;
     }
 }
 
@@ -144,15 +130,54 @@ void show_skill_group_menu(Session& s) {
 
 void clear_skill_group_selection(Session& s) { s.skill_menu.selected_group.reset(); }
 
+bool choose_first_skill_group(Session& s) {
+    for (;;) {
+        s.console.clear_screen();
+        s.skill_menu.highest_entry = group_count;
+        show_skill_group_menu(s);
+        if (!read_choice(s)) continue;
+        const int choice = s.dialogue.choice;
+        if (choice < 0 || choice > group_count || (choice == group_count && s.campaign.fx_level == 0)) continue;
+        if (choice == 0) return false;
+        select_skill_group(s, static_cast<AbilityGroup>(choice - 1));
+        return true;
+    }
+}
+
 void select_skill_group(Session& s, AbilityGroup group) { s.skill_menu.selected_group = group; }
 
 void write_career_mark(Session& s, SkillId id) { s.console.write(s.character.career_mark[id] ? "*" : " "); }
 
-void buy_one_skill(Session& s) {
-    Character& c = s.character;
+void start_skill_list(Session& s) {
+    s.skill_menu.row = 1;
+    s.skill_menu.highest_entry = group_count;
+}
+
+void write_skill_header(Session& s, SkillId id) {
     SkillMenuState& menu = s.skill_menu;
-    c.initial_purchase = true;
-    plan_skill_columns(s);
+    ++menu.row;
+    place_menu_entry(s.console, menu.row, menu.columns);
+    s.console.write(s.skills.skill_name(id));
+}
+
+bool write_skill_entry(Session& s, SkillId id, int price) {
+    SkillMenuState& menu = s.skill_menu;
+    if (menu.highest_entry == last_skill_entry) return false;  // no menu number left
+    const int n = ++menu.highest_entry;
+    menu.entry_skill[n] = id;
+    ++menu.row;
+    place_menu_entry(s.console, menu.row, menu.columns);
+    write_career_mark(s, id);
+    std::string entry = menu_entry(n, cut(s.skills.skill_name(id), menu.name_width));
+    if (s.skills.is_specialty(id)) entry += " " + std::to_string(s.character.skill_rank[id] + 1);
+    entry += " [" + std::to_string(price) + "]";
+    s.console.write(entry);
+    return true;
+}
+
+void run_purchase_turn(Session& s, void (*draw_list)(Session&), void (*buy)(Session&, SkillId)) {
+    const Character& c = s.character;
+    SkillMenuState& menu = s.skill_menu;
     for (;;) {
         s.console.clear_screen();
         if (c.skill_points < 1) {
@@ -160,7 +185,7 @@ void buy_one_skill(Session& s) {
             menu.selected_group.reset();
             return;
         }
-        draw_skill_list(s);
+        draw_list(s);
         show_skill_group_menu(s);
         if (!read_choice(s)) continue;
         const int choice = s.dialogue.choice;
@@ -172,22 +197,28 @@ void buy_one_skill(Session& s) {
             return;
         }
         if (choice >= first_skill_entry && choice <= menu.highest_entry) {
-            buy_skill(s, menu.entry_skill[choice]);
+            buy(s, menu.entry_skill[choice]);
             return;
         }
     }
 }
 
-void buy_skill(Session& s, SkillId id) {
+void buy_one_skill(Session& s) {
+    s.character.initial_purchase = true;
+    plan_skill_columns(s);
+    run_purchase_turn(s, draw_skill_list, [](Session& session, SkillId id) { buy_skill(session, id); });
+}
+
+void buy_skill(Session& s, SkillId id) { buy_skill(s, id, purchase_price(s, id)); }
+
+void buy_skill(Session& s, SkillId id, int price) {
     Character& c = s.character;
-    const int price = purchase_price(s, id);
+    c.skill_points = static_cast<i16>(c.skill_points - price);
     if (s.skills.is_specialty(id)) {
-        c.skill_points = static_cast<i16>(c.skill_points - price);
         const std::optional<int> discipline = psionic_discipline_index(s.skills[id].parent);
         if (c.skill_rank[id] == 0 && discipline && !is_mindwalker(s) && s.campaign.psionics_policy != 4)
             ++c.psionic_specialties[*discipline];
     } else {
-        c.skill_points = static_cast<i16>(c.skill_points - price);
         ++c.broad_skills_bought;
     }
     ++c.skill_rank[id];
@@ -195,7 +226,7 @@ void buy_skill(Session& s, SkillId id) {
     if (is_super_power(id) && !c.has_super_power) {
         c.has_super_power = true;
         c.discount_skill = id;
-        ++c.skill_points;
+        if (price > 0) ++c.skill_points;  // the point back comes out of the price paid
         Console& con = s.console;
         con.clear_screen();
         con.write_line("You will receive a discount of -1 for this");
@@ -205,6 +236,13 @@ void buy_skill(Session& s, SkillId id) {
         con.clear_screen();
         compute_skill_costs(s);
     }
+}
+
+std::string bought_skill_entry(const Session& s, SkillId id) {
+    std::string entry = s.character.career_mark[id] ? "*" : " ";
+    entry += s.skills.skill_name(id);
+    if (s.skills.is_specialty(id)) entry += " " + std::to_string(s.character.skill_rank[id]);
+    return entry;
 }
 
 void write_skill_annotations(const Session& s, std::ostream& out, SkillId id, int score) {
