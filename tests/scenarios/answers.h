@@ -46,6 +46,8 @@ inline const Answers soldier_buys_a_few_skills = {"y", "11", "", "y", "", "11", 
 inline const Answers names_one_language = {"Ranathi", "y"};
 // Level 1 without achievement points, and the pause that shows the points saved.
 inline const Answers level_one = {"1", "0", ""};
+// Level-up buying: the group menu left with 0 and the summary accepted.
+inline const Answers no_level_up_purchases = {"0", "y"};
 // Weapons and armour left at the campaign's age with 0.
 inline const Answers no_weapons = {"0"};
 inline const Answers no_armour = {"0"};
@@ -86,6 +88,7 @@ struct SupportingStages {
     Answers starting_points = starting_points_seen;
     Answers perks = no_perks_or_flaws;
     Answers skills = supporting_diplomat_skills;
+    Answers level_up = no_level_up_purchases;
     Answers weapons = no_weapons;
     Answers armour = no_armour;
     Answers cybergear = no_cybergear;
@@ -94,8 +97,8 @@ struct SupportingStages {
     Answers identity = {};
 };
 inline Answers supporting_answers(const SupportingStages& h) {
-    return join({h.mutations, h.starting_points, h.perks, h.skills, h.weapons, h.armour, h.cybergear, h.gear,
-                 h.personality, h.identity});
+    return join({h.mutations, h.starting_points, h.perks, h.skills, h.level_up, h.weapons, h.armour, h.cybergear,
+                 h.gear, h.personality, h.identity});
 }
 
 inline const Answers accept_proposed_file = {"y"};
