@@ -67,6 +67,7 @@ struct HeroStages {
     Answers perks = no_perks_or_flaws;
     Answers skills = soldier_skills;
     Answers level = level_one;
+    Answers level_up = {};  // a fresh start at level 1 buys nothing
     Answers named_specialties = {};
     Answers weapons = no_weapons;
     Answers armour = no_armour;
@@ -76,8 +77,8 @@ struct HeroStages {
     Answers identity = ash_varga_identity;
 };
 inline Answers hero_answers(const HeroStages& h) {
-    return join({h.mutations, h.starting_points, h.perks, h.skills, h.level, h.named_specialties, h.weapons, h.armour,
-                 h.cybergear, h.gear, h.personality, h.identity});
+    return join({h.mutations, h.starting_points, h.perks, h.skills, h.level, h.level_up, h.named_specialties,
+                 h.weapons, h.armour, h.cybergear, h.gear, h.personality, h.identity});
 }
 // The Human soldier's plain run: no mutations, perks, equipment or personality; the Soldier's package.
 inline const Answers hero_rest = hero_answers({});
