@@ -167,3 +167,13 @@ TEST_F(SpineScenario, TheRunFlowCountsEveryStageItEnters) {
         EXPECT_EQ(state.stages_entered[i], expected) << "stage " << i;
     }
 }
+
+// The typical hero's answers as a file: the terminal test and the benchmark type them. A stage that asks
+// more questions needs its answers added there.
+TEST_F(SpineScenario, TheTypicalHeroFileMakesAHero) {
+    ScenarioRun run = run_scenario(read_lines(fs::path(KORVESSAN_TEST_DATA) / "typical_hero.txt"));
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.console().answers_left(), 0u);
+    EXPECT_TRUE(run.console().errors().empty());
+    EXPECT_FALSE(read_file("name.txt").empty());
+}
