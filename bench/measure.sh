@@ -40,8 +40,8 @@ build/korvessan_launch "$rounds" "$answers" \
 
 echo "== the binary"
 size "$exe" | tail -n 1 | awk '{printf "text %d, data %d, bss %d bytes\n", $1, $2, $3}'
-if ldd "$exe" >/dev/null 2>&1; then
-  echo "loads: $(ldd "$exe" | awk '{print $1}' | tr '\n' ' ')"
-else
+if file "$exe" | grep -q 'static'; then
   echo "loads: nothing (statically linked)"
+else
+  echo "loads: $(ldd "$exe" | awk '{print $1}' | tr '\n' ' ')"
 fi
