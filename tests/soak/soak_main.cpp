@@ -9,9 +9,12 @@
 // A seed fails on a crash or sanitizer report (its worker dies), on an exception other than the end of input,
 // on a dialogue that keeps writing without reading, on a message other than the end-of-input one, on a
 // temporary file left behind, and on a closing message whose sheet is not there. The run fails when a seed
-// fails or when a stage of the character was never entered. Each seed starts in an empty directory and runs
-// the program again on the files it left (so stored campaigns are read back) until its answers run out.
+// fails or when a stage of the character was never entered. Each seed starts in an empty directory (or, now
+// and then, one holding damaged campaign files or something odd where the sheet goes) and runs the program
+// again on the files it left (so stored campaigns are read back) until its answers run out. A damaged campaign
+// file may stop the run with its message; nothing else may.
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -73,12 +76,60 @@ void empty_directory(const fs::path& dir) {
     for (const fs::directory_entry& entry : fs::directory_iterator(dir, ignored)) fs::remove_all(entry, ignored);
 }
 
+// Bytes for a damaged file: mostly small values, as the options and counts of a campaign file are.
+std::string random_bytes(std::mt19937_64& generator, std::size_t length) {
+    std::string bytes(length, '\0');
+    for (char& byte : bytes) byte = static_cast<char>(generator() % 4 ? generator() % 20 : generator() % 256);
+    return bytes;
+}
+
+void write_bytes(const char* name, const std::string& bytes) {
+    if (std::FILE* file = std::fopen(name, "wb")) {
+        std::fwrite(bytes.data(), 1, bytes.size(), file);
+        std::fclose(file);
+    }
+}
+
+// Now and then a seed finds the directory not empty: damaged campaign files of every kind, or something odd
+// in the place of the sheet the program proposes. Returns whether a damaged campaign file may stop the run.
+bool set_up_directory(std::mt19937_64& generator) {
+    constexpr std::array<const char*, 3> definition_files = {"korv.def", "nh.def", "ov.def"};
+    constexpr std::array<const char*, 3> name_files = {"campname.txt", "nh_name.txt", "ov_name.txt"};
+    std::error_code ignored;
+    switch (generator() % 16) {
+        case 0:  // definition files of random bytes, full length or cut short
+        case 1:
+            for (const char* name : definition_files)
+                write_bytes(name, random_bytes(generator, generator() % 2 ? 278 : generator() % 300));
+            return true;
+        case 2: {  // name files of random lines
+            for (const char* name : name_files) {
+                std::string text;
+                for (std::uint64_t line = generator() % 80; line > 0; --line) {
+                    for (std::uint64_t i = generator() % 70; i > 0; --i)
+                        text += static_cast<char>(generator() % 3 ? 'a' + generator() % 26 : generator() % 256);
+                    text += generator() % 2 ? "\r\n" : "\n";
+                }
+                write_bytes(name, text);
+            }
+            return true;
+        }
+        case 3: fs::create_directory("name.txt", ignored); return false;
+        case 4: mkfifo("name.txt", 0600); return false;
+        case 5: fs::create_symlink("missing/name.txt", "name.txt", ignored); return false;
+        case 6: fs::create_symlink("elsewhere/korv.def", "korv.def", ignored); return true;
+        case 7: fs::create_directory("campname.txt", ignored); return true;
+        default: return false;
+    }
+}
+
 // One seed: runs of the program in the current directory until its answers run out. Returns its answers when
 // asked to keep them.
 std::vector<std::string> run_seed(std::uint64_t seed, Tally& tally, bool keep_answers, bool trace = false) {
     std::mt19937_64 generator(seed);
     // Mostly long enough for several characters, sometimes cut short to end the input anywhere.
     const std::uint64_t budget = generator() % 4 == 0 ? 1 + generator() % 300 : 300 + generator() % 4000;
+    const bool damaged_files = set_up_directory(generator);
     SoakConsole console(generator, budget, keep_answers);
     console.trace(trace);
     ++tally.seeds;
@@ -104,7 +155,8 @@ std::vector<std::string> run_seed(std::uint64_t seed, Tally& tally, bool keep_an
         console.attach(nullptr);
         for (std::size_t i = 0; i < stage_count; ++i) tally.entered[i] += session.run.stages_entered[i];
         for (std::size_t i = errors_before; i < console.errors().size(); ++i)
-            if (!console.errors()[i].starts_with("korvessan: input ended "))
+            if (!console.errors()[i].starts_with("korvessan: input ended ") &&
+                !(damaged_files && console.errors()[i].find(" cannot be read: ") != std::string::npos))
                 fail(seed, "message at the end: " + as_literal(console.errors()[i]), tally);
         if (status == 1 && !console.input_ended() && console.errors().size() == errors_before)
             fail(seed, "status 1 while answers were left, without a message", tally);
