@@ -40,7 +40,7 @@ build/korvessan_launch "$rounds" "$answers" \
 
 echo "== the binary"
 size "$exe" | tail -n 1 | awk '{printf "text %d, data %d, bss %d bytes\n", $1, $2, $3}'
-if file "$exe" | grep -q 'static'; then
+if ! readelf -d "$exe" | grep -q NEEDED; then
   echo "loads: nothing (statically linked)"
 else
   echo "loads: $(ldd "$exe" | awk '{print $1}' | tr '\n' ' ')"

@@ -91,8 +91,13 @@ void write_bytes(const char* name, const std::string& bytes) {
 }
 
 // Now and then a seed finds the directory not empty: damaged campaign files of every kind, or something odd
-// in the place of the sheet the program proposes. Returns whether a damaged campaign file may stop the run.
-bool set_up_directory(std::mt19937_64& generator) {
+// in the place of the sheet the program proposes.
+struct DirectorySetUp {
+    bool damaged_campaign = false;  ///< a damaged campaign file may stop the run
+    const char* what = "empty";
+};
+
+DirectorySetUp set_up_directory(std::mt19937_64& generator) {
     constexpr std::array<const char*, 3> definition_files = {"korv.def", "nh.def", "ov.def"};
     constexpr std::array<const char*, 3> name_files = {"campname.txt", "nh_name.txt", "ov_name.txt"};
     std::error_code ignored;
@@ -101,7 +106,7 @@ bool set_up_directory(std::mt19937_64& generator) {
         case 1:
             for (const char* name : definition_files)
                 write_bytes(name, random_bytes(generator, generator() % 2 ? 278 : generator() % 300));
-            return true;
+            return {true, "definition files of random bytes"};
         case 2: {  // name files of random lines
             for (const char* name : name_files) {
                 std::string text;
@@ -112,29 +117,38 @@ bool set_up_directory(std::mt19937_64& generator) {
                 }
                 write_bytes(name, text);
             }
-            return true;
+            return {true, "name files of random lines"};
         }
-        case 3: fs::create_directory("name.txt", ignored); return false;
-        case 4: mkfifo("name.txt", 0600); return false;
-        case 5: fs::create_symlink("missing/name.txt", "name.txt", ignored); return false;
-        case 6: fs::create_symlink("elsewhere/korv.def", "korv.def", ignored); return true;
-        case 7: fs::create_directory("campname.txt", ignored); return true;
-        default: return false;
+        case 3: fs::create_directory("name.txt", ignored); return {false, "a directory name.txt"};
+        case 4: mkfifo("name.txt", 0600); return {false, "a pipe name.txt"};
+        case 5: fs::create_symlink("missing/name.txt", "name.txt", ignored); return {false, "name.txt a dangling link"};
+        case 6: fs::create_symlink("elsewhere/korv.def", "korv.def", ignored); return {true, "korv.def a dangling link"};
+        case 7: fs::create_directory("campname.txt", ignored); return {true, "a directory campname.txt"};
+        default: return {};
     }
 }
 
 // One seed: runs of the program in the current directory until its answers run out. Returns its answers when
 // asked to keep them.
+// The seed of the rolls of one program run of a soak seed.
+std::uint32_t roll_seed(std::uint64_t seed, std::uint64_t run) {
+    return static_cast<std::uint32_t>(seed * 2654435761u + run);
+}
+
 std::vector<std::string> run_seed(std::uint64_t seed, Tally& tally, bool keep_answers, bool trace = false) {
     std::mt19937_64 generator(seed);
     // Mostly long enough for several characters, sometimes cut short to end the input anywhere.
     const std::uint64_t budget = generator() % 4 == 0 ? 1 + generator() % 300 : 300 + generator() % 4000;
-    const bool damaged_files = set_up_directory(generator);
+    const DirectorySetUp directory = set_up_directory(generator);
+    if (keep_answers) std::printf("// directory: %s\n", directory.what);
     SoakConsole console(generator, budget, keep_answers);
     console.trace(trace);
     ++tally.seeds;
     for (bool go_on = true; go_on;) {
-        ClockRandom random(static_cast<std::uint32_t>(seed * 2654435761u + tally.runs));
+        ClockRandom random(roll_seed(seed, tally.runs));
+        if (keep_answers)
+            std::printf("// run %llu: ClockRandom(%u), from answer %zu on\n", static_cast<unsigned long long>(tally.runs),
+                        roll_seed(seed, tally.runs), console.answers().size());
         Session session(console, random);
         console.attach(&session.run);
         const std::size_t errors_before = console.errors().size();
@@ -156,7 +170,7 @@ std::vector<std::string> run_seed(std::uint64_t seed, Tally& tally, bool keep_an
         for (std::size_t i = 0; i < stage_count; ++i) tally.entered[i] += session.run.stages_entered[i];
         for (std::size_t i = errors_before; i < console.errors().size(); ++i)
             if (!console.errors()[i].starts_with("korvessan: input ended ") &&
-                !(damaged_files && console.errors()[i].find(" cannot be read: ") != std::string::npos))
+                !(directory.damaged_campaign && console.errors()[i].find(" cannot be read: ") != std::string::npos))
                 fail(seed, "message at the end: " + as_literal(console.errors()[i]), tally);
         if (status == 1 && !console.input_ended() && console.errors().size() == errors_before)
             fail(seed, "status 1 while answers were left, without a message", tally);
@@ -235,8 +249,10 @@ int replay_one(std::uint64_t seed, bool dump, bool trace) {
     const std::vector<std::string> answers = run_seed(seed, tally, dump, trace);
     fs::current_path(home);
     fs::remove_all(dir);
-    if (dump)
+    if (dump) {
+        std::printf("// answers: %zu lines\n", answers.size());
         for (const std::string& line : answers) std::printf("%s,\n", as_literal(line).c_str());
+    }
     print_tally(tally, 0);
     return tally.failures ? 1 : 0;
 }
