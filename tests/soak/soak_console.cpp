@@ -107,6 +107,7 @@ void SoakConsole::check_closing_message(std::string_view text) {
     if (at == std::string_view::npos || text.empty() || text.back() != '.') return;
     ++counts_.characters;
     const std::string file(text.substr(at + closing_marker.size(), text.size() - at - closing_marker.size() - 1));
+    sheet_files_.insert(file);
     std::error_code error;
     if (std::filesystem::is_regular_file(file, error) && std::filesystem::file_size(file, error) > 0 && !error)
         ++counts_.sheets;

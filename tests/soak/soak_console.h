@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <random>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,6 +55,8 @@ public:
     // Faults the console saw on the way (a sheet reported but missing); empty when none.
     const std::vector<std::string>& faults() const { return faults_; }
     const std::vector<std::string>& answers() const { return answers_; }
+    // Every file a closing message named as a sheet (the user may have chosen a campaign file's name).
+    const std::set<std::string>& sheet_files() const { return sheet_files_; }
 
 private:
     void put(char c);
@@ -87,6 +90,7 @@ private:
     std::vector<std::string> errors_;
     std::vector<std::string> faults_;
     std::vector<std::string> answers_;
+    std::set<std::string> sheet_files_;
 };
 
 // Writes an answer line as a C++ string literal, for a regression test made from a failing seed.

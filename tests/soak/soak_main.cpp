@@ -8,7 +8,8 @@
 //
 // A seed fails on a crash or sanitizer report (its worker dies), on an exception other than the end of input,
 // on a dialogue that keeps writing without reading, on a message other than the end-of-input one, on a
-// temporary file left behind, and on a closing message whose sheet is not there. The run fails when a seed
+// temporary file left behind, on a saved campaign file out of its layout, and on a closing message whose
+// sheet is not there. The run fails when a seed
 // fails or when a stage of the character was never entered. Each seed starts in an empty directory (or, now
 // and then, one holding damaged campaign files or something odd where the sheet goes) and runs the program
 // again on the files it left (so stored campaigns are read back) until its answers run out. A damaged campaign
@@ -23,9 +24,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "campaign/campaign_files.h"
 #include "shell/run_flow.h"
 #include "shell/session.h"
 #include "soak/soak_console.h"
@@ -41,6 +44,9 @@ constexpr std::array<const char*, stage_count> stage_names = {
     "weapons",         "armour",         "cybergear", "gear",             "moral attitude",
     "character traits", "motivation",    "name and gender", "sheet file", "closing",
 };
+
+constexpr std::array<const char*, 3> definition_files = {"korv.def", "nh.def", "ov.def"};
+constexpr std::array<const char*, 3> name_files = {"campname.txt", "nh_name.txt", "ov_name.txt"};
 
 struct Tally {
     std::uint64_t seeds = 0, lines = 0, runs = 0, characters = 0, sheets = 0, input_ends = 0, failures = 0;
@@ -98,8 +104,6 @@ struct DirectorySetUp {
 };
 
 DirectorySetUp set_up_directory(std::mt19937_64& generator) {
-    constexpr std::array<const char*, 3> definition_files = {"korv.def", "nh.def", "ov.def"};
-    constexpr std::array<const char*, 3> name_files = {"campname.txt", "nh_name.txt", "ov_name.txt"};
     std::error_code ignored;
     switch (generator() % 16) {
         case 0:  // definition files of random bytes, full length or cut short
@@ -128,6 +132,31 @@ DirectorySetUp set_up_directory(std::mt19937_64& generator) {
     }
 }
 
+// Whether the user chose a campaign file's name for a sheet, and confirmed overwriting it.
+bool campaign_file_used_for_a_sheet(const SoakConsole& console) {
+    for (const auto& names : {definition_files, name_files})
+        for (const char* name : names)
+            if (console.sheet_files().contains(name)) return true;
+    return false;
+}
+
+// The campaign files the program saved keep their layout: definition files of 278 bytes, name files of 62
+// lines. Returns what is wrong, empty when nothing is.
+std::string check_campaign_files() {
+    std::error_code error;
+    for (const char* name : definition_files)
+        if (fs::is_regular_file(name, error) && fs::file_size(name, error) != definition_file_size)
+            return std::string(name) + " holds " + std::to_string(fs::file_size(name, error)) + " bytes";
+    for (const char* name : name_files) {
+        if (!fs::is_regular_file(name, error)) continue;
+        std::ifstream in(name, std::ios::binary);
+        std::size_t lines = 0;
+        for (std::string line; std::getline(in, line);) ++lines;
+        if (lines != name_file_lines) return std::string(name) + " holds " + std::to_string(lines) + " lines";
+    }
+    return {};
+}
+
 // One seed: runs of the program in the current directory until its answers run out. Returns its answers when
 // asked to keep them.
 // The seed of the rolls of one program run of a soak seed.
@@ -152,6 +181,8 @@ std::vector<std::string> run_seed(std::uint64_t seed, Tally& tally, bool keep_an
         Session session(console, random);
         console.attach(&session.run);
         const std::size_t errors_before = console.errors().size();
+        // A campaign file damaged by the directory or by a sheet written over it may stop the run.
+        const bool damage_allowed = directory.damaged_campaign || campaign_file_used_for_a_sheet(console);
         int status = -1;
         ++tally.runs;
         try {
@@ -170,11 +201,14 @@ std::vector<std::string> run_seed(std::uint64_t seed, Tally& tally, bool keep_an
         for (std::size_t i = 0; i < stage_count; ++i) tally.entered[i] += session.run.stages_entered[i];
         for (std::size_t i = errors_before; i < console.errors().size(); ++i)
             if (!console.errors()[i].starts_with("korvessan: input ended ") &&
-                !(directory.damaged_campaign && console.errors()[i].find(" cannot be read: ") != std::string::npos))
+                !(damage_allowed && console.errors()[i].find(" cannot be read: ") != std::string::npos))
                 fail(seed, "message at the end: " + as_literal(console.errors()[i]), tally);
         if (status == 1 && !console.input_ended() && console.errors().size() == errors_before)
             fail(seed, "status 1 while answers were left, without a message", tally);
         if (status != 0 && status != 1 && go_on) fail(seed, "exit status " + std::to_string(status), tally);
+        if (!directory.damaged_campaign && !campaign_file_used_for_a_sheet(console))
+            if (const std::string wrong = check_campaign_files(); !wrong.empty())
+                fail(seed, "a saved campaign file lost its layout: " + wrong, tally);
         std::error_code ignored;
         for (const fs::directory_entry& entry : fs::directory_iterator(".", ignored))
             if (is_left_temporary(entry.path()))
