@@ -124,7 +124,7 @@ std::string SoakConsole::prompt() const {
 
 std::optional<std::string> SoakConsole::read_line() {
     writes_since_read_ = bytes_since_read_ = 0;
-    alarm(20);  // a dialogue that neither reads nor writes is ended by the clock
+    alarm(most_seconds_between_reads);  // a dialogue that neither reads nor writes is ended by the clock
     if (budget_ == 0) {
         ended_ = true;
         return std::nullopt;

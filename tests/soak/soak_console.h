@@ -33,6 +33,8 @@ public:
     // Most screen writes, and most bytes, that a dialogue may make between two reads.
     static constexpr std::uint32_t most_writes_between_reads = 20000;
     static constexpr std::uint32_t most_bytes_between_reads = 1 << 20;
+    // Past this the process gets SIGALRM: a dialogue that spins without writing.
+    static constexpr unsigned most_seconds_between_reads = 20;
 
     SoakConsole(std::mt19937_64& generator, std::uint64_t line_budget, bool keep_answers);
 

@@ -20,6 +20,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -353,8 +354,10 @@ int main(int argc, char** argv) {
         if (WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) != 0)) failed = true;
         if (report.busy) {
             ++died;
-            const std::string how = WIFSIGNALED(status) ? std::string("killed by signal ") + strsignal(WTERMSIG(status))
-                                                        : "exit status " + std::to_string(WEXITSTATUS(status));
+            const std::string how =
+                !WIFSIGNALED(status)          ? "exit status " + std::to_string(WEXITSTATUS(status))
+                : WTERMSIG(status) == SIGALRM ? std::string("no answer was read for 20 s: a dialogue that stopped reading")
+                                              : std::string("killed by signal ") + strsignal(WTERMSIG(status));
             std::fprintf(stderr, "soak: seed %llu FAILED: the worker died (%s)\n  replay: korvessan_soak --seed %llu\n",
                          static_cast<unsigned long long>(report.current_seed), how.c_str(),
                          static_cast<unsigned long long>(report.current_seed));
@@ -365,7 +368,8 @@ int main(int argc, char** argv) {
     total.failures += died;
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     print_tally(total, seconds);
-    for (std::size_t i = 0; i < stage_count; ++i)
+    // A worker that died took the counts of its last seed with it: the stages tell nothing then.
+    for (std::size_t i = 0; i < stage_count && died == 0; ++i)
         if (total.entered[i] == 0) {
             std::fprintf(stderr, "soak: FAILED: the stage \"%s\" was never entered\n", stage_names[i]);
             failed = true;
