@@ -1,6 +1,7 @@
+#include <cstdio>
 #include <fstream>
-#include <iostream>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "shell/command_line.h"
@@ -10,30 +11,37 @@
 #include "shell/session.h"
 #include "shell/terminal_console.h"
 
+namespace {
+
+// The few lines the program writes outside the dialogue go through C stdio: the program sets up no
+// standard streams at start-up.
+void say(std::FILE* to, std::string_view text) { std::fwrite(text.data(), 1, text.size(), to); }
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    std::ios::sync_with_stdio(false);
     const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     const CommandLine options = parse_command_line(arguments);
     if (!options.error.empty()) {
-        std::cerr << "korvessan: " << options.error << '\n';
+        say(stderr, "korvessan: " + options.error + "\n");
         return 2;
     }
     if (options.show_help) {
-        std::cout << usage_text();
+        say(stdout, usage_text());
         return 0;
     }
     if (options.show_version) {
-        std::cout << program_version << '\n';
+        say(stdout, std::string(program_version) + "\n");
         return 0;
     }
 
-    TerminalConsole terminal(std::cin, std::cout, std::cerr);
+    TerminalConsole terminal;
     Console* console = &terminal;
     std::unique_ptr<ReplayConsole> replay;
     if (!options.replay_file.empty()) {
         std::optional<std::deque<std::string>> lines = read_recording(options.replay_file);
         if (!lines) {
-            std::cerr << "korvessan: cannot read the recording " << options.replay_file << '\n';
+            say(stderr, "korvessan: cannot read the recording " + options.replay_file + "\n");
             return 2;
         }
         replay = std::make_unique<ReplayConsole>(*console, std::move(*lines));
@@ -43,7 +51,7 @@ int main(int argc, char** argv) {
     if (!options.record_file.empty()) {
         std::ofstream out(options.record_file, std::ios::binary | std::ios::app);
         if (!out.is_open()) {
-            std::cerr << "korvessan: cannot write the recording " << options.record_file << '\n';
+            say(stderr, "korvessan: cannot write the recording " + options.record_file + "\n");
             return 2;
         }
         recording = std::make_unique<RecordingConsole>(*console, std::move(out));
@@ -53,6 +61,6 @@ int main(int argc, char** argv) {
     ClockRandom random = options.seed ? ClockRandom(*options.seed) : ClockRandom();
     Session session(*console, random);
     const int status = run_program(session);
-    std::cout.flush();
+    terminal.flush();
     return status;
 }

@@ -33,6 +33,12 @@ void choose_species_with_catalogue_switch(Session& s) {
     s.dialogue.catalogue_keywords_enabled = false;
 }
 
+// Notes the step about to run, for the count of stages entered.
+void enter(Session& s, Stage stage) {
+    s.run.stage = stage;
+    ++s.run.stages_entered[static_cast<std::size_t>(stage)];
+}
+
 std::string why(int error) { return error ? std::strerror(error) : "unknown error"; }
 
 // Writes the finished sheet; on failure the user picks another file and the character is kept.
@@ -57,34 +63,60 @@ void run_character(Session& s) {
         c.fantasy_race = false;
         s.dialogue.catalogue_keywords_enabled = false;
         reset_character(s);
+        enter(s, Stage::Role);
         choose_role(s);
+        enter(s, Stage::Species);
         choose_species_with_catalogue_switch(s);
+        enter(s, Stage::Profession);
         choose_profession(s);
+        enter(s, Stage::Confirmation);
         restart = !confirm_foundation(s);
     }
+    enter(s, Stage::Abilities);
     determine_abilities(s);
+    enter(s, Stage::Mutations);
     choose_mutations(s);
+    enter(s, Stage::Starting_skill_points);
     grant_starting_skill_points(s);
     if (c.is_robot()) {
+        enter(s, Stage::Level);
         choose_level_and_achievements(s);
+        enter(s, Stage::Robot);
         build_robot(s);
     }
+    enter(s, Stage::Perks_and_flaws);
     choose_perks_and_flaws(s);
+    enter(s, Stage::Initial_skill_purchase);
     run_initial_skill_purchase(s);
-    if (!c.is_robot()) choose_level_and_achievements(s);
+    if (!c.is_robot()) {
+        enter(s, Stage::Level);
+        choose_level_and_achievements(s);
+    }
+    enter(s, Stage::Level_up_buying);
     buy_level_up_skills(s);
+    enter(s, Stage::Named_specialties);
     for (std::size_t chain = 0; chain < specialty_chain_count; ++chain)
         name_specialty_chain(s, static_cast<SpecialtyChain>(chain));
+    enter(s, Stage::Weapons);
     choose_weapons(s);
+    enter(s, Stage::Armour);
     choose_armour(s);
+    enter(s, Stage::Cybergear);
     choose_cybergear(s);
+    enter(s, Stage::Gear);
     choose_gear(s);
+    enter(s, Stage::Moral_attitude);
     choose_moral_attitude(s);
+    enter(s, Stage::Character_traits);
     choose_character_traits(s);
+    enter(s, Stage::Motivation);
     choose_motivation(s);
+    enter(s, Stage::Name_and_gender);
     choose_name_and_gender(s);
+    enter(s, Stage::Sheet_file);
     write_sheet_file(s);
 
+    enter(s, Stage::Closing);
     Console& con = s.console;
     con.clear_screen();
     con.write_line(c.name + " now resides in file " + s.run.sheet_file_name + ".");
@@ -113,9 +145,11 @@ int run_program(Session& s) {
     std::string_view stage = "at the title screen";
     try {
         init_program_tables(s);
+        enter(s, Stage::Title);
         show_title_screen(s);
         s.skills.init_robot_usable();
         stage = "during the campaign setup";
+        enter(s, Stage::Campaign_setup);
         run_campaign_setup(s);
         stage = "before the character was finished";
         s.console.clear_screen();

@@ -13,6 +13,15 @@
 #include "shell/dialogue.h"
 #include "shell/random_source.h"
 
+// The steps of a run in the order the run flow takes them. The run flow counts every entry, so that a long run
+// of random answers can tell which stages it reached.
+enum class Stage : std::uint8_t {
+    Title, Campaign_setup, Role, Species, Profession, Confirmation, Abilities, Mutations, Starting_skill_points,
+    Level, Robot, Perks_and_flaws, Initial_skill_purchase, Level_up_buying, Named_specialties, Weapons, Armour,
+    Cybergear, Gear, Moral_attitude, Character_traits, Motivation, Name_and_gender, Sheet_file, Closing,
+};
+inline constexpr std::size_t stage_count = static_cast<std::size_t>(Stage::Closing) + 1;
+
 // State that lives for the whole run, across characters.
 struct RunState {
     std::array<std::uint8_t, home_made_species_slots + 1> home_made_species_gendered{};  ///< slots 1..12
@@ -20,6 +29,8 @@ struct RunState {
     // The Robot row of the standard species catalogue: its maxima follow the progress level once a species
     // menu has been shown (all 0 before).
     std::array<std::uint8_t, ability_count> robot_ability_max{};
+    Stage stage = Stage::Title;                            ///< the step running now
+    std::array<std::uint32_t, stage_count> stages_entered{};  ///< how often each step was entered
 };
 
 // The skill purchase menu between purchase turns (kept by the skill purchase engine): the selected group,

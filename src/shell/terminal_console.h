@@ -1,22 +1,36 @@
-// The console on a real terminal (or a pipe): ANSI escape sequences out, whole lines in.
+// The console on a real terminal (or a pipe): ANSI escape sequences out, whole lines in. It works on the
+// file descriptors themselves, with a buffer each way, so that starting the program sets up no streams.
 #pragma once
 
-#include <iosfwd>
+#include <array>
+#include <string>
 
 #include "shell/console.h"
 
 class TerminalConsole final : public Console {
 public:
-    TerminalConsole(std::istream& in, std::ostream& out, std::ostream& err);
+    // Standard input, output and error unless told otherwise.
+    explicit TerminalConsole(int in = 0, int out = 1, int err = 2) : in_(in), out_(out), err_(err) {}
+    ~TerminalConsole() override { flush(); }
+    TerminalConsole(const TerminalConsole&) = delete;
+    TerminalConsole& operator=(const TerminalConsole&) = delete;
+
     void clear_screen() override;
     void move_to(int column, int row) override;
     void write(std::string_view text) override;
     void write_line(std::string_view text = {}) override;
+    // The screen is brought up to date before the program waits for a line.
     std::optional<std::string> read_line() override;
     void report_error(std::string_view message) override;
+    void flush();
 
 private:
-    std::istream& in_;
-    std::ostream& out_;
-    std::ostream& err_;
+    int in_;
+    int out_;
+    int err_;
+    std::string pending_;  ///< screen output not yet written
+    std::array<char, 4096> input_{};
+    std::size_t input_begin_ = 0;
+    std::size_t input_end_ = 0;
+    bool input_ended_ = false;
 };

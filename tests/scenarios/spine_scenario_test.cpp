@@ -149,3 +149,31 @@ TEST_F(SpineScenario, ASheetThatCannotBeWrittenIsReportedAndTheCharacterKept) {
 }
 
 }  // namespace
+
+// The count of stages entered is what a long run of random answers reads to tell which stages it reached.
+TEST_F(SpineScenario, TheRunFlowCountsEveryStageItEnters) {
+    using namespace answers;
+    ScenarioRun run = run_scenario(join({title, individual_campaign, {"2", "1", "1", "10", "n"}, human_soldier_hero,
+                                         soldier_assigns_60_points, hero_rest, accept_proposed_file, no_more}));
+    ASSERT_EQ(run.status, 0);
+    const RunState& state = run.session().run;
+    EXPECT_EQ(state.stage, Stage::Closing);
+    for (std::size_t i = 0; i < stage_count; ++i) {
+        const Stage stage = static_cast<Stage>(i);
+        // Refused once at the confirmation: the foundation twice. A human builds no robot.
+        const std::uint32_t expected = stage == Stage::Robot ? 0
+                                       : stage <= Stage::Campaign_setup || stage > Stage::Confirmation ? 1
+                                                                                                       : 2;
+        EXPECT_EQ(state.stages_entered[i], expected) << "stage " << i;
+    }
+}
+
+// The typical hero's answers as a file: the terminal test and the benchmark type them. A stage that asks
+// more questions needs its answers added there.
+TEST_F(SpineScenario, TheTypicalHeroFileMakesAHero) {
+    ScenarioRun run = run_scenario(read_lines(fs::path(KORVESSAN_TEST_DATA) / "typical_hero.txt"));
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.console().answers_left(), 0u);
+    EXPECT_TRUE(run.console().errors().empty());
+    EXPECT_FALSE(read_file("AshVarg.txt").empty());
+}
