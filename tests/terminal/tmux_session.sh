@@ -114,8 +114,23 @@ type_line 'echo "status=$?"; stty -g > stty.after; cmp -s stty.before stty.after
 wait_for 'same-terminal-settings'
 expect "the program ends with status 1 at end of input" 'screen | grep -qx "status=1"'
 
-# SKILL LIST IN FOUR COLUMNS: when the skill purchase stage is in, stop at its skill list here and check the
-# four columns (entries at columns 1, 21, 41 and 61; the first on row 4, the next columns from row 5).
+# A skill list in four columns: a Human Tech Op Engineer whose package opens the Intelligence list, who then buys
+# Computer_Science, Business and Demolitions, so that the list needs four columns of names cut to 9 characters.
+type_line "clear; mkdir columns && cd columns && '$exe'"
+wait_for 'Press "Enter" to begin...'
+for answer in '' 3 0 0 1 1 4 6 y 1 4 3 3 8 5 8 1 5 y n '' 0 0 y y '' y '' 9 8 15; do type_line "$answer"; done
+wait_for 'Enter your choice (0-43):'
+expect_at 1 1 '0. DONE'
+expect_at 5 1 'Business'
+expect_at 6 1 '  8.   Corpora 1 [3]'
+expect_at 5 21 ' 21.   Extra_l 1 [1]'   # each entry starts with its career mark or a blank
+expect_at 5 41 ' 37.   Inventi 1 [3]'
+expect_at 6 41 '*38.   Juryrig 3 [2]'
+expect_at 24 1 '3 broad skills, 35 skill points remain.  Enter your choice (0-43):'
+tm send-keys -t korvessan C-d
+wait_for_prompt
+type_line 'cd ..'
+wait_for_prompt
 
 # A whole hero, its answers replayed up to the last question, which is typed.
 type_line "clear; mkdir hero && cd hero && head -n -1 '$hero' > answers.txt && '$exe' --replay answers.txt"
