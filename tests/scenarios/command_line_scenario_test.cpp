@@ -86,6 +86,19 @@ TEST_F(CommandLineScenario, ARecordingReplayedWithItsSeedMakesTheSameSheet) {
     fs::current_path("..");
 }
 
+// The answers file the README shows for a batch of supporting-cast characters.
+TEST_F(CommandLineScenario, TheSupportingCastBatchMakesItsTwoSheets) {
+    const std::vector<std::string> batch = read_lines(fs::path(KORVESSAN_TEST_DATA) / "supporting_cast_batch.txt");
+    ProcessRun run = run_executable(batch, true, {"--seed", "1"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    for (const char* sheet : {"GruntOn.txt", "GruntTw.txt"}) {
+        const std::vector<std::string> lines = read_lines(sheet);
+        ASSERT_GE(lines.size(), 4u) << sheet;
+        EXPECT_EQ(lines[1], "             Supporting Cast") << sheet;
+        EXPECT_TRUE(lines[3].ends_with("Human  Male  Combat Spec  Soldier")) << sheet;
+    }
+}
+
 TEST_F(CommandLineScenario, AMissingRecordingIsReported) {
     ProcessRun run = run_executable({}, true, {"--replay", "nowhere.rec"});
     EXPECT_EQ(run.status, 2);
