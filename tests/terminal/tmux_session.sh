@@ -114,8 +114,25 @@ type_line 'echo "status=$?"; stty -g > stty.after; cmp -s stty.before stty.after
 wait_for 'same-terminal-settings'
 expect "the program ends with status 1 at end of input" 'screen | grep -qx "status=1"'
 
-# SKILL LIST IN FOUR COLUMNS: when the skill purchase stage is in, stop at its skill list here and check the
-# four columns (entries at columns 1, 21, 41 and 61; the first on row 4, the next columns from row 5).
+# A skill list in four columns: the soldier of the typical hero buys Technical_Science, Medical_Science and
+# Life_Science in the purchase turn; the Intelligence list then has more than 54 rows and is laid out in four
+# columns of 9-character names at columns 1, 21, 41 and 61. With his broad skills used up, only the first two
+# are filled.
+type_line "clear; mkdir skills && cd skills && printf '%s\\n' '' 3 0 0 1 1 1 10 y 1 2 8 4 8 5 8 y n '' 0 0 y y 11 '' y '' 4 28 4 19 4 18 4 > answers.txt && '$exe' --replay answers.txt"
+wait_for 'skill points remain.  Enter your choice (0-34):'
+expect_at 5 1 'Knowledge'
+expect_at 6 1 '  8.   Compute 1 [1]'
+expect_at 12 1 'Life_Science'
+expect_at 21 1 ' 21.   Medical 1 [3]'
+expect_at 5 21 ' 22.   Psychol 1 [3]'
+expect_at 9 21 'Tactics'
+expect_at 10 21 '*26.   Infantr 2 [2]'
+expect_at 19 21 ' 34.   Xenoeng 1 [5]'
+expect "the third and fourth columns stay empty" '[ -z "$(screen | sed -n 5,22p | cut -c41-80 | tr -d " ")" ]'
+tm send-keys -t korvessan C-d
+wait_for_prompt
+type_line 'cd ..'
+wait_for_prompt
 
 # A whole hero, its answers replayed up to the last question, which is typed.
 type_line "clear; mkdir hero && cd hero && head -n -1 '$hero' > answers.txt && '$exe' --replay answers.txt"
