@@ -118,7 +118,8 @@ expect "the program ends with status 1 at end of input" 'screen | grep -qx "stat
 # Life_Science in the purchase turn; the Intelligence list then has more than 54 rows and is laid out in four
 # columns of 9-character names at columns 1, 21, 41 and 61. With his broad skills used up, only the first two
 # are filled.
-type_line "clear; mkdir skills && cd skills && printf '%s\\n' '' 3 0 0 1 1 1 10 y 1 2 8 4 8 5 8 y n '' 0 0 y y 11 '' y '' 4 28 4 19 4 18 4 > answers.txt && '$exe' --replay answers.txt"
+printf '%s\n' '' 3 0 0 1 1 1 10 y 1 2 8 4 8 5 8 y n '' 0 0 y y 11 '' y '' 4 28 4 19 4 18 4 > "$work/skills.txt"
+type_line "clear; mkdir skills && cd skills && '$exe' --replay ../skills.txt"
 wait_for 'skill points remain.  Enter your choice (0-34):'
 expect_at 5 1 'Knowledge'
 expect_at 6 1 '  8.   Compute 1 [1]'
@@ -142,7 +143,8 @@ expect_at 2 1 'Happy adventuring.'
 expect_at 4 1 'Do another? (Y/N)'
 type_line n
 wait_for_prompt
-type_line 'echo "status=$?"; ls AshVarg.txt; stty -g > ../stty.after; cmp -s ../stty.before ../stty.after && echo same-again'
+type_line 'echo "status=$?"; ls AshVarg.txt; stty -g > ../stty.after'
+type_line 'cmp -s ../stty.before ../stty.after && echo same-again'
 wait_for 'same-again'
 expect "the program ends with status 0 after the last character" 'screen | grep -qx "status=0"'
 expect "the sheet is written" 'screen | grep -qx "AshVarg.txt"'
