@@ -47,6 +47,9 @@ std::string as_literal(std::string_view line) {
 
 SoakConsole::SoakConsole(std::mt19937_64& generator, std::uint64_t line_budget, bool keep_answers)
     : generator_(generator), budget_(line_budget), keep_answers_(keep_answers) {
+    // Some seeds answer almost always in kind and get deep into long stages, some are mostly hostile.
+    constexpr std::array<int, 4> hostility_levels = {2, 12, 12, 40};
+    hostility_ = hostility_levels[pick(hostility_levels.size())];
     for (auto& row : grid_) row.fill(' ');
 }
 
@@ -149,7 +152,7 @@ std::optional<std::string> SoakConsole::read_line() {
 }
 
 std::string SoakConsole::answer() {
-    if (chance(12)) return hostile_line();
+    if (chance(hostility_)) return hostile_line();
     const std::string text = prompt();
     const bool yes_no = text.find("(Y/N)") != std::string::npos || text.find("(y/n)") != std::string::npos;
     if (yes_no) {

@@ -78,6 +78,7 @@ private:
     bool keep_answers_;
     const RunState* run_ = nullptr;
     bool trace_ = false;
+    int hostility_ = 12;  ///< the share of hostile answers, in per cent
     std::size_t last_stage_ = 0;
     std::uint64_t reads_in_stage_ = 0;  ///< answers given since the stage began
 
