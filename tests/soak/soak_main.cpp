@@ -248,8 +248,9 @@ fs::path make_work_directory() {
     return pattern;
 }
 
-[[noreturn]] void worker(std::uint64_t first, std::uint64_t step, std::uint64_t lines, WorkerReport& report) {
-    const fs::path dir = make_work_directory();
+// The worker's directory is made and removed by the parent, so that it goes also when the worker dies.
+[[noreturn]] void worker(const fs::path& dir, std::uint64_t first, std::uint64_t step, std::uint64_t lines,
+                         WorkerReport& report) {
     fs::current_path(dir);
     for (std::uint64_t seed = first; report.tally.lines < lines; seed += step) {
         report.current_seed = seed;
@@ -260,8 +261,6 @@ fs::path make_work_directory() {
         report.busy = false;
         empty_directory(dir);
     }
-    fs::current_path(dir.parent_path());
-    fs::remove_all(dir);
     std::exit(report.tally.failures ? 1 : 0);  // exit, not _exit: the leak check runs at exit
 }
 
@@ -347,13 +346,15 @@ int main(int argc, char** argv) {
     auto* reports = new (shared) WorkerReport[jobs];
     std::fflush(nullptr);
     std::vector<pid_t> workers;
+    std::vector<fs::path> directories;
+    for (std::uint64_t w = 0; w < jobs; ++w) directories.push_back(make_work_directory());
     for (std::uint64_t w = 0; w < jobs; ++w) {
         const pid_t pid = fork();
         if (pid < 0) {
             std::perror("soak: fork");
             return 2;
         }
-        if (pid == 0) worker(first_seed + w, jobs, (lines + jobs - 1) / jobs, reports[w]);
+        if (pid == 0) worker(directories[w], first_seed + w, jobs, (lines + jobs - 1) / jobs, reports[w]);
         workers.push_back(pid);
     }
     bool failed = false;
@@ -375,6 +376,10 @@ int main(int argc, char** argv) {
                          static_cast<unsigned long long>(report.current_seed), how.c_str(),
                          static_cast<unsigned long long>(report.current_seed));
         }
+    }
+    for (const fs::path& dir : directories) {
+        std::error_code ignored;
+        fs::remove_all(dir, ignored);
     }
     Tally total;
     for (std::uint64_t w = 0; w < jobs; ++w) total.add(reports[w].tally);
