@@ -6,6 +6,8 @@
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -104,18 +106,25 @@ void SoakConsole::write_line(std::string_view text) {
     check_closing_message(text);
 }
 
-// The closing message names the sheet file: it must be there, and hold a sheet.
+// The closing message names the sheet file: it must be there, and hold this character's sheet.
 void SoakConsole::check_closing_message(std::string_view text) {
     const std::size_t at = text.rfind(closing_marker);
     if (at == std::string_view::npos || text.empty() || text.back() != '.') return;
     ++counts_.characters;
+    const std::string_view name = text.substr(0, at);
     const std::string file(text.substr(at + closing_marker.size(), text.size() - at - closing_marker.size() - 1));
     sheet_files_.insert(file);
+    std::ifstream in(file, std::ios::binary);
     std::error_code error;
-    if (std::filesystem::is_regular_file(file, error) && std::filesystem::file_size(file, error) > 0 && !error)
-        ++counts_.sheets;
+    if (!std::filesystem::is_regular_file(file, error) || !in) {
+        faults_.push_back("the closing message names the sheet " + as_literal(file) + ", which is not there");
+        return;
+    }
+    const std::string sheet{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (sheet.find(name) == std::string::npos)
+        faults_.push_back("the sheet " + as_literal(file) + " does not name the character " + as_literal(name));
     else
-        faults_.push_back("the closing message names the sheet " + as_literal(file) + ", which is missing or empty");
+        ++counts_.sheets;
 }
 
 void SoakConsole::report_error(std::string_view message) { errors_.emplace_back(message); }
