@@ -6,13 +6,13 @@
 //                                                            answers as C++ string literals for a regression
 //                                                            test, --trace each prompt with its answer
 //
-// A seed fails on a crash or sanitizer report (its worker dies), on an exception other than the end of input,
-// on a dialogue that keeps writing without reading, on a message other than the end-of-input one, on a
-// temporary file left behind, on a saved campaign file out of its layout, and on a closing message whose
-// sheet is not there or does not name the character. The run fails when a seed fails or when a stage of the character was never entered.
-// Each seed starts in an empty directory (or, now and then, one holding damaged campaign files or something
-// odd where a file goes) and runs the program again on the files it left (so stored campaigns are read back)
-// until its answers run out. A damaged campaign file may stop the run with its message; nothing else may.
+// A seed fails on a crash or sanitizer report (its worker dies), on an exception other than the end of input, on a
+// dialogue that keeps writing without reading, on a message other than the end-of-input one, on a temporary file
+// left behind, on a saved campaign file out of its layout, and on a closing message whose sheet is not there or
+// does not name the character. The run fails when a seed fails or when a stage of the character was never entered.
+// Each seed starts in an empty directory (or, now and then, one holding damaged campaign files or something odd
+// where a file goes) and runs the program again on the files it left (so stored campaigns are read back) until its
+// answers run out. A damaged campaign file may stop the run with its message; nothing else may.
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
