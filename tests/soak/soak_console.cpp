@@ -209,10 +209,11 @@ std::string SoakConsole::menu_answer() {
 }
 
 std::string SoakConsole::name_line() {
-    switch (pick(6)) {
+    switch (pick(7)) {
         case 0: return std::string(names[pick(names.size())]);
-        case 1: return "";
-        case 2: return hostile_line();
+        case 1: return std::string(soak_hero_name);  // the name whose sheet the odd directories are in the way of
+        case 2: return "";
+        case 3: return hostile_line();
         default: {
             std::string name;
             for (std::uint64_t i = 1 + pick(14); i > 0; --i) name += static_cast<char>('a' + pick(26));

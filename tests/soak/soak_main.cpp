@@ -124,14 +124,14 @@ DirectorySetUp set_up_directory(std::mt19937_64& generator) {
             return {true, "name files of random lines"};
         }
         case 3:
-            fs::create_directory("name.txt", ignored);
-            return {false, "a directory name.txt"};
+            fs::create_directory(soak_hero_sheet, ignored);
+            return {false, "a directory in the place of the sheet"};
         case 4:
-            mkfifo("name.txt", 0600);
-            return {false, "a pipe name.txt"};
+            mkfifo(soak_hero_sheet, 0600);
+            return {false, "a pipe in the place of the sheet"};
         case 5:
-            fs::create_symlink("missing/name.txt", "name.txt", ignored);
-            return {false, "name.txt a dangling link"};
+            fs::create_symlink(std::string("missing/") + soak_hero_sheet, soak_hero_sheet, ignored);
+            return {false, "the sheet a dangling link"};
         case 6:
             fs::create_symlink("elsewhere/korv.def", "korv.def", ignored);
             return {true, "korv.def a dangling link"};
