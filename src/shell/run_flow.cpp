@@ -156,7 +156,8 @@ int run_program(Session& s) {
         character_loop(s);
         return 0;
     } catch (const InputEnded&) {
-        s.console.report_error("korvessan: input ended " + std::string(stage) + "; nothing more was saved.");
+        // At most 80 characters, so that the message stays on one line of the terminal.
+        s.console.report_error("korvessan: input ended " + std::string(stage) + " (nothing more saved).");
         return 1;
     } catch (const FatalError& error) {
         s.console.report_error(std::string("korvessan: ") + error.what());

@@ -118,7 +118,8 @@ TEST_F(CommandLineScenario, EndOfInputNamesWhereTheProgramStopped) {
     for (const Case& k : cases) {
         ProcessRun run = run_executable(k.answers, true);
         EXPECT_EQ(run.status, 1);
-        EXPECT_EQ(run.err, "korvessan: input ended " + k.where + "; nothing more was saved.\n");
+        EXPECT_EQ(run.err, "korvessan: input ended " + k.where + " (nothing more saved).\n");
+        EXPECT_LE(run.err.size(), 81u);  // one line of the terminal
         // The message stands below the dialogue, on a line of its own.
         EXPECT_EQ(run.out.substr(run.out.size() - 8), "\x1b[25;1H\n");
     }

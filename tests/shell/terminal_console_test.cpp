@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,32 @@ TEST(TerminalConsole, ReadsWholeLinesThenReportsTheEnd) {
         EXPECT_EQ(console.read_line(), std::nullopt);  // and stays ended
         close(in);
     }
+}
+
+TEST(TerminalConsole, LinesAcrossTheBufferBoundariesComeWhole) {
+    // Lines of every length up to a few buffers, of any bytes but the line end, read back from a file.
+    std::mt19937 random(7);
+    std::vector<std::string> lines;
+    std::string input;
+    for (int i = 0; i < 400; ++i) {
+        std::string line(random() % 3 == 0 ? random() % 9000 : random() % 100, '\0');
+        for (char& c : line) {
+            c = static_cast<char>(random() % 256);
+            if (c == '\n' || c == '\r') c = 'x';  // a line end, or the CR the console drops before one
+        }
+        lines.push_back(line);
+        input += line + (i % 2 ? "\n" : "\r\n");
+    }
+    char name[] = "/tmp/korvessan-console-XXXXXX";
+    const int file = mkstemp(name);
+    ASSERT_GE(file, 0);
+    unlink(name);
+    ASSERT_EQ(write(file, input.data(), input.size()), static_cast<ssize_t>(input.size()));
+    lseek(file, 0, SEEK_SET);
+    TerminalConsole console(file, -1, -1);
+    for (std::size_t i = 0; i < lines.size(); ++i) ASSERT_EQ(console.read_line(), lines[i]) << "line " << i;
+    EXPECT_EQ(console.read_line(), std::nullopt);
+    close(file);
 }
 
 TEST(TerminalConsole, TheScreenIsWrittenBeforeEachReadAndOffScreenMovesAreIgnored) {

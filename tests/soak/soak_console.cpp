@@ -6,6 +6,8 @@
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -47,6 +49,9 @@ std::string as_literal(std::string_view line) {
 
 SoakConsole::SoakConsole(std::mt19937_64& generator, std::uint64_t line_budget, bool keep_answers)
     : generator_(generator), budget_(line_budget), keep_answers_(keep_answers) {
+    // Some seeds answer almost always in kind and get deep into long stages, some are mostly hostile.
+    constexpr std::array<int, 4> hostility_levels = {2, 12, 12, 40};
+    hostility_ = hostility_levels[pick(hostility_levels.size())];
     for (auto& row : grid_) row.fill(' ');
 }
 
@@ -101,18 +106,25 @@ void SoakConsole::write_line(std::string_view text) {
     check_closing_message(text);
 }
 
-// The closing message names the sheet file: it must be there, and hold a sheet.
+// The closing message names the sheet file: it must be there, and hold this character's sheet.
 void SoakConsole::check_closing_message(std::string_view text) {
     const std::size_t at = text.rfind(closing_marker);
     if (at == std::string_view::npos || text.empty() || text.back() != '.') return;
     ++counts_.characters;
+    const std::string_view name = text.substr(0, at);
     const std::string file(text.substr(at + closing_marker.size(), text.size() - at - closing_marker.size() - 1));
     sheet_files_.insert(file);
+    std::ifstream in(file, std::ios::binary);
     std::error_code error;
-    if (std::filesystem::is_regular_file(file, error) && std::filesystem::file_size(file, error) > 0 && !error)
-        ++counts_.sheets;
+    if (!std::filesystem::is_regular_file(file, error) || !in) {
+        faults_.push_back("the closing message names the sheet " + as_literal(file) + ", which is not there");
+        return;
+    }
+    const std::string sheet{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (sheet.find(name) == std::string::npos)
+        faults_.push_back("the sheet " + as_literal(file) + " does not name the character " + as_literal(name));
     else
-        faults_.push_back("the closing message names the sheet " + as_literal(file) + ", which is missing or empty");
+        ++counts_.sheets;
 }
 
 void SoakConsole::report_error(std::string_view message) { errors_.emplace_back(message); }
@@ -149,7 +161,7 @@ std::optional<std::string> SoakConsole::read_line() {
 }
 
 std::string SoakConsole::answer() {
-    if (chance(12)) return hostile_line();
+    if (chance(hostility_)) return hostile_line();
     const std::string text = prompt();
     const bool yes_no = text.find("(Y/N)") != std::string::npos || text.find("(y/n)") != std::string::npos;
     if (yes_no) {
@@ -197,10 +209,11 @@ std::string SoakConsole::menu_answer() {
 }
 
 std::string SoakConsole::name_line() {
-    switch (pick(6)) {
+    switch (pick(7)) {
         case 0: return std::string(names[pick(names.size())]);
-        case 1: return "";
-        case 2: return hostile_line();
+        case 1: return std::string(soak_hero_name);  // the name whose sheet the odd directories are in the way of
+        case 2: return "";
+        case 3: return hostile_line();
         default: {
             std::string name;
             for (std::uint64_t i = 1 + pick(14); i > 0; --i) name += static_cast<char>('a' + pick(26));

@@ -16,6 +16,10 @@
 #include "shell/console.h"
 #include "shell/session.h"
 
+// A name the soak often gives; the odd directories it sets up put something in the way of its sheet.
+inline constexpr std::string_view soak_hero_name = "Ann";
+inline constexpr const char* soak_hero_sheet = "Ann.txt";
+
 // A dialogue that stopped reading: thrown from the console, so that it passes every catch of the program.
 struct DialogueStalled {
     std::string what;
@@ -78,6 +82,7 @@ private:
     bool keep_answers_;
     const RunState* run_ = nullptr;
     bool trace_ = false;
+    int hostility_ = 12;  ///< the share of hostile answers, in per cent
     std::size_t last_stage_ = 0;
     std::uint64_t reads_in_stage_ = 0;  ///< answers given since the stage began
 

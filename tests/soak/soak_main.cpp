@@ -6,14 +6,13 @@
 //                                                            answers as C++ string literals for a regression
 //                                                            test, --trace each prompt with its answer
 //
-// A seed fails on a crash or sanitizer report (its worker dies), on an exception other than the end of input,
-// on a dialogue that keeps writing without reading, on a message other than the end-of-input one, on a
-// temporary file left behind, on a saved campaign file out of its layout, and on a closing message whose
-// sheet is not there. The run fails when a seed
-// fails or when a stage of the character was never entered. Each seed starts in an empty directory (or, now
-// and then, one holding damaged campaign files or something odd where the sheet goes) and runs the program
-// again on the files it left (so stored campaigns are read back) until its answers run out. A damaged campaign
-// file may stop the run with its message; nothing else may.
+// A seed fails on a crash or sanitizer report (its worker dies), on an exception other than the end of input, on a
+// dialogue that keeps writing without reading, on a message other than the end-of-input one, on a temporary file
+// left behind, on a saved campaign file out of its layout, and on a closing message whose sheet is not there or
+// does not name the character. The run fails when a seed fails or when a stage of the character was never entered.
+// Each seed starts in an empty directory (or, now and then, one holding damaged campaign files or something odd
+// where a file goes) and runs the program again on the files it left (so stored campaigns are read back) until its
+// answers run out. A damaged campaign file may stop the run with its message; nothing else may.
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -124,11 +123,21 @@ DirectorySetUp set_up_directory(std::mt19937_64& generator) {
             }
             return {true, "name files of random lines"};
         }
-        case 3: fs::create_directory("name.txt", ignored); return {false, "a directory name.txt"};
-        case 4: mkfifo("name.txt", 0600); return {false, "a pipe name.txt"};
-        case 5: fs::create_symlink("missing/name.txt", "name.txt", ignored); return {false, "name.txt a dangling link"};
-        case 6: fs::create_symlink("elsewhere/korv.def", "korv.def", ignored); return {true, "korv.def a dangling link"};
-        case 7: fs::create_directory("campname.txt", ignored); return {true, "a directory campname.txt"};
+        case 3:
+            fs::create_directory(soak_hero_sheet, ignored);
+            return {false, "a directory in the place of the sheet"};
+        case 4:
+            mkfifo(soak_hero_sheet, 0600);
+            return {false, "a pipe in the place of the sheet"};
+        case 5:
+            fs::create_symlink(std::string("missing/") + soak_hero_sheet, soak_hero_sheet, ignored);
+            return {false, "the sheet a dangling link"};
+        case 6:
+            fs::create_symlink("elsewhere/korv.def", "korv.def", ignored);
+            return {true, "korv.def a dangling link"};
+        case 7:
+            fs::create_directory("campname.txt", ignored);
+            return {true, "a directory campname.txt"};
         default: return {};
     }
 }
@@ -158,13 +167,13 @@ std::string check_campaign_files() {
     return {};
 }
 
-// One seed: runs of the program in the current directory until its answers run out. Returns its answers when
-// asked to keep them.
 // The seed of the rolls of one program run of a soak seed.
 std::uint32_t roll_seed(std::uint64_t seed, std::uint64_t run) {
     return static_cast<std::uint32_t>(seed * 2654435761u + run);
 }
 
+// One seed: runs of the program in the current directory until its answers run out. Returns its answers when
+// asked to keep them.
 std::vector<std::string> run_seed(std::uint64_t seed, Tally& tally, bool keep_answers, bool trace = false) {
     std::mt19937_64 generator(seed);
     // Mostly long enough for several characters, sometimes cut short to end the input anywhere.
@@ -177,8 +186,9 @@ std::vector<std::string> run_seed(std::uint64_t seed, Tally& tally, bool keep_an
     for (bool go_on = true; go_on;) {
         ClockRandom random(roll_seed(seed, tally.runs));
         if (keep_answers)
-            std::printf("// run %llu: ClockRandom(%u), from answer %zu on\n", static_cast<unsigned long long>(tally.runs),
-                        roll_seed(seed, tally.runs), console.answers().size());
+            std::printf("// run %llu: ClockRandom(%u), from answer %zu on\n",
+                        static_cast<unsigned long long>(tally.runs), roll_seed(seed, tally.runs),
+                        console.answers().size());
         Session session(console, random);
         console.attach(&session.run);
         const std::size_t errors_before = console.errors().size();
@@ -238,8 +248,9 @@ fs::path make_work_directory() {
     return pattern;
 }
 
-[[noreturn]] void worker(std::uint64_t first, std::uint64_t step, std::uint64_t lines, WorkerReport& report) {
-    const fs::path dir = make_work_directory();
+// The worker's directory is made and removed by the parent, so that it goes also when the worker dies.
+[[noreturn]] void worker(const fs::path& dir, std::uint64_t first, std::uint64_t step, std::uint64_t lines,
+                         WorkerReport& report) {
     fs::current_path(dir);
     for (std::uint64_t seed = first; report.tally.lines < lines; seed += step) {
         report.current_seed = seed;
@@ -250,8 +261,6 @@ fs::path make_work_directory() {
         report.busy = false;
         empty_directory(dir);
     }
-    fs::current_path(dir.parent_path());
-    fs::remove_all(dir);
     std::exit(report.tally.failures ? 1 : 0);  // exit, not _exit: the leak check runs at exit
 }
 
@@ -328,7 +337,8 @@ int main(int argc, char** argv) {
     if (one_seed) return replay_one(*one_seed, dump, trace);
 
     const auto start = std::chrono::steady_clock::now();
-    void* shared = mmap(nullptr, sizeof(WorkerReport) * jobs, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    void* shared =
+        mmap(nullptr, sizeof(WorkerReport) * jobs, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     if (shared == MAP_FAILED) {
         std::perror("soak: mmap");
         return 2;
@@ -336,13 +346,15 @@ int main(int argc, char** argv) {
     auto* reports = new (shared) WorkerReport[jobs];
     std::fflush(nullptr);
     std::vector<pid_t> workers;
+    std::vector<fs::path> directories;
+    for (std::uint64_t w = 0; w < jobs; ++w) directories.push_back(make_work_directory());
     for (std::uint64_t w = 0; w < jobs; ++w) {
         const pid_t pid = fork();
         if (pid < 0) {
             std::perror("soak: fork");
             return 2;
         }
-        if (pid == 0) worker(first_seed + w, jobs, (lines + jobs - 1) / jobs, reports[w]);
+        if (pid == 0) worker(directories[w], first_seed + w, jobs, (lines + jobs - 1) / jobs, reports[w]);
         workers.push_back(pid);
     }
     bool failed = false;
@@ -356,12 +368,18 @@ int main(int argc, char** argv) {
             ++died;
             const std::string how =
                 !WIFSIGNALED(status)          ? "exit status " + std::to_string(WEXITSTATUS(status))
-                : WTERMSIG(status) == SIGALRM ? std::string("no answer was read for 20 s: a dialogue that stopped reading")
+                : WTERMSIG(status) == SIGALRM ? std::string("no answer was read for ") +
+                                                    std::to_string(SoakConsole::most_seconds_between_reads) +
+                                                    " s: a dialogue that stopped reading"
                                               : std::string("killed by signal ") + strsignal(WTERMSIG(status));
             std::fprintf(stderr, "soak: seed %llu FAILED: the worker died (%s)\n  replay: korvessan_soak --seed %llu\n",
                          static_cast<unsigned long long>(report.current_seed), how.c_str(),
                          static_cast<unsigned long long>(report.current_seed));
         }
+    }
+    for (const fs::path& dir : directories) {
+        std::error_code ignored;
+        fs::remove_all(dir, ignored);
     }
     Tally total;
     for (std::uint64_t w = 0; w < jobs; ++w) total.add(reports[w].tally);
@@ -375,7 +393,7 @@ int main(int argc, char** argv) {
             failed = true;
         }
     if (failed || total.failures) {
-        std::fprintf(stderr, "soak: FAILED (%llu failing seeds)\n", static_cast<unsigned long long>(total.failures));
+        std::fprintf(stderr, "soak: FAILED (%llu failures)\n", static_cast<unsigned long long>(total.failures));
         return 1;
     }
     return 0;

@@ -106,8 +106,8 @@ type_line 0
 wait_for '2.  Supporting Cast'
 tm send-keys -t korvessan C-d
 wait_for_prompt
-message='korvessan: input ended before the character was finished; nothing more was saved.'
-expect "the end-of-input message starts a line of its own" 'joined | grep -qxF -- "$message"'
+message='korvessan: input ended before the character was finished (nothing more saved).'
+expect "the end-of-input message stands on one line of its own" 'screen | grep -qxF -- "$message"'
 expect "the prompt comes straight after the message" \
   '[ "$(joined | grep -v "^ *$" | tail -n 2 | head -n 1)" = "$message" ]'
 type_line 'echo "status=$?"; stty -g > stty.after; cmp -s stty.before stty.after && echo same-terminal-settings'
@@ -140,7 +140,8 @@ expect_at 2 1 'Happy adventuring.'
 expect_at 4 1 'Do another? (Y/N)'
 type_line n
 wait_for_prompt
-type_line 'echo "status=$?"; ls AshVarg.txt; stty -g > ../stty.after; cmp -s ../stty.before ../stty.after && echo same-again'
+type_line 'echo "status=$?"; ls AshVarg.txt; stty -g > ../stty.after'
+type_line 'cmp -s ../stty.before ../stty.after && echo same-again'
 wait_for 'same-again'
 expect "the program ends with status 0 after the last character" 'screen | grep -qx "status=0"'
 expect "the sheet is written" 'screen | grep -qx "AshVarg.txt"'
