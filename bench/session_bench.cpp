@@ -12,7 +12,7 @@
 
 #include "shell/console.h"
 #include "shell/random_source.h"
-#include "shell/run_flow.h"
+#include "program/run_flow.h"
 #include "shell/session.h"
 
 namespace {

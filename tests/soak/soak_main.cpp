@@ -29,7 +29,7 @@
 #include <vector>
 
 #include "campaign/campaign_files.h"
-#include "shell/run_flow.h"
+#include "program/run_flow.h"
 #include "shell/session.h"
 #include "soak/soak_console.h"
 

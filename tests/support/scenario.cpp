@@ -7,7 +7,7 @@
 #include <random>
 #include <sstream>
 
-#include "shell/run_flow.h"
+#include "program/run_flow.h"
 
 namespace fs = std::filesystem;
 

@@ -1,4 +1,4 @@
-#include "shell/run_flow.h"
+#include "program/run_flow.h"
 
 #include <cerrno>
 #include <cstring>

@@ -7,7 +7,7 @@
 #include "shell/command_line.h"
 #include "shell/random_source.h"
 #include "shell/recorded_console.h"
-#include "shell/run_flow.h"
+#include "program/run_flow.h"
 #include "shell/session.h"
 #include "shell/terminal_console.h"
 

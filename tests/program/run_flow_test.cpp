@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/run_flow.h"
+#include "program/run_flow.h"
 #include "support/scenario.h"
 
 namespace fs = std::filesystem;
