@@ -16,10 +16,14 @@ const Answers mutant_with_four_points = {"y", "4", "2", "2", "2", "13", "1", "1"
 
 using MutationsScenario = ScenarioTest;
 
-TEST_F(MutationsScenario, AMutantHumanSoldierWithStrengthDexterityAndAReducedPersonality) {
+TEST_F(MutationsScenario, AMutantHumanSoldierWithPerksFlawsAndTheirEffectsOnTheSheet) {
     using namespace answers;
-    ProcessRun run = run_executable(join({title, individual_campaign, human_soldier_hero, soldier_assigns_60_points,
-                                          hero_answers({.mutations = mutant_with_four_points}), accept_proposed_file, no_more}));
+    // Observant bought; Phobia #1 taken.
+    const Answers perks_and_flaws = {"19", "0", "22", "0", "y"};
+    ProcessRun run = run_executable(
+        join({title, individual_campaign, human_soldier_hero, soldier_assigns_60_points,
+              hero_answers({.mutations = mutant_with_four_points, .perks = perks_and_flaws}), accept_proposed_file,
+              no_more}));
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("Mutant? (Y/N) "), std::string::npos);
     EXPECT_NE(run.out.find("How many drawback points? (1-6, \"0\" lets program decide): "), std::string::npos);
@@ -58,6 +62,25 @@ TEST_F(MutationsScenario, AMutantHumanSoldierWithStrengthDexterityAndAReducedPer
     EXPECT_EQ(drawbacks - heading, 7);
     ASSERT_NE(drawbacks + 1, sheet.end());
     EXPECT_EQ(*(drawbacks + 1), "  Reduced_Ability_Score_Moderate (already subtracted)");
+
+    // The derived blocks follow the changed scores: Strength and Dexterity 13 give +2 steps, the damage
+    // adjustment +2, the action check (13 + 12) / 2 + 3 for a Combat Spec, movement from 26, durability from 9.
+    EXPECT_EQ(sheet[17], "Strength       13       6         +2 steps   Damage Adjustment +2");
+    EXPECT_EQ(sheet[18], "Dexterity      13       6         +2 steps");
+    const auto check = std::find(sheet.begin(), sheet.end(), "ACTION CHECK SCORES:    Marginal 16+  Ordinary 15  Good 7  Amazing 3");
+    EXPECT_NE(check, sheet.end());
+    const auto sprint = std::find(sheet.begin(), sheet.end(), "COMBAT MOVEMENT RATES");
+    ASSERT_LT(sprint + 1, sheet.end());
+    EXPECT_EQ(*(sprint + 1), "Sprint:    26");
+    const auto durability = std::find(sheet.begin(), sheet.end(), "DURABILITY");
+    ASSERT_LT(durability + 1, sheet.end());
+    EXPECT_EQ(*(durability + 1), "Stun      9   _ _ _ _ _ _ _ _ _");
+    // The perk and the flaw with their remarks.
+    const auto perks = std::find(sheet.begin(), sheet.end(), "Perks:  ");
+    ASSERT_LE(perks + 5, sheet.end());
+    EXPECT_EQ(std::vector<std::string>(perks, perks + 5),
+              (std::vector<std::string>{"Perks:  ", "   Observant (-1 bonus on all Awareness - perception checks)", "",
+                                        "Flaws: ", "   Phobia #1 (+1 penalty on all actions when triggered)"}));
 }
 
 }  // namespace
