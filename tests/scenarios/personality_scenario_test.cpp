@@ -2,6 +2,7 @@
 // the personality, the name and the sheet. Each sheet is compared line by line with the one kept beside this
 // file in sheets/, which was checked by hand against the game's rules.
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,13 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
+// With KORVESSAN_UPDATE_SHEETS set, the sheets made are written over the kept copies instead, for a review of
+// the differences (git diff) after a change that rightly alters them.
 void expect_sheet(const std::string& file, const std::string& expected_file) {
+    if (std::getenv("KORVESSAN_UPDATE_SHEETS")) {
+        write_file(std::string(KORVESSAN_SHEETS_DIR) + "/" + expected_file, read_file(file));
+        return;
+    }
     const Lines sheet = read_lines(file);
     const Lines expected = read_lines(std::string(KORVESSAN_SHEETS_DIR) + "/" + expected_file);
     ASSERT_FALSE(expected.empty()) << expected_file;
@@ -44,7 +51,8 @@ TEST_F(PersonalityScenario, ANyxhollowGreyNamedDrWhoJr) {
         .perks = {"11", "0", "0", "y"},                     // Good Luck
         .skills = {"y", "", "y", "", "0", "y"},             // free skills, the package, nothing more
         .level = {"4", "3", "", "2", "0", "y"},             // level 4, 3 points since; Action Check Increase
-        .level_up = {"", "4", "14", "0", "y"},              // Deduce from the Intelligence list
+        .level_up = {"", "4", "14", "16", "0", "y"},        // Deduce and Extra_language_1, Intelligence list
+        .named_specialties = {"Martian", "y"},
         .weapons = {"5", "0"},                              // Pistol_9mm of the Information Age
         .armour = {"2", "0"},                               // Battle_vest
         .cybergear = {},                                    // none in this campaign
