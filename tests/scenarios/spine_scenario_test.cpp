@@ -177,3 +177,24 @@ TEST_F(SpineScenario, TheTypicalHeroFileMakesAHero) {
     EXPECT_TRUE(run.console().errors().empty());
     EXPECT_FALSE(read_file("AshVarg.txt").empty());
 }
+
+namespace {
+
+// An old sheet is replaced only by a whole new one: through a link the link stays, the permission bits stay, and
+// no temporary file is left beside it.
+TEST_F(SpineScenario, AnOldSheetIsReplacedWholeKeepingItsLinkAndPermissions) {
+    fs::create_directory("sheets");
+    write_file("sheets/AshVarg.txt", "an old sheet");
+    fs::permissions("sheets/AshVarg.txt", fs::perms(0600), fs::perm_options::replace);
+    fs::create_symlink("sheets/AshVarg.txt", "AshVarg.txt");
+    std::vector<std::string> answers = typical_hero();
+    answers.back() = "y";  // File named AshVarg.txt already exists.  Overwrite? (Y/N):
+    ScenarioRun run = run_scenario(then(answers, {"n"}));
+    ASSERT_EQ(run.status, 0);
+    EXPECT_TRUE(fs::is_symlink("AshVarg.txt"));
+    EXPECT_EQ(read_lines("sheets/AshVarg.txt").front(), "                KORVESSAN");
+    EXPECT_EQ(fs::status("sheets/AshVarg.txt").permissions(), fs::perms(0600));
+    EXPECT_EQ(std::distance(fs::directory_iterator("sheets"), fs::directory_iterator()), 1);
+}
+
+}  // namespace
