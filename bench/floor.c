@@ -18,11 +18,11 @@ static void write_screen(long bytes) {
     fflush(stdout);
 }
 
-static int make_file(const char* spec) {
-    const char* colon = strrchr(spec, ':');
+static int make_file(const char* entry) {
+    const char* colon = strrchr(entry, ':');
     if (!colon) return 1;
     char name[256], temporary[300];
-    snprintf(name, sizeof name, "%.*s", (int)(colon - spec), spec);
+    snprintf(name, sizeof name, "%.*s", (int)(colon - entry), entry);
     long size = atol(colon + 1);
     snprintf(temporary, sizeof temporary, ".%s.%06d.tmp", name, 123456);
     FILE* file = fopen(temporary, "wbx");
