@@ -247,9 +247,9 @@ TEST(LevelUpStage, TheTechOpBonusIsAnnouncedAndAddedToTheSavedPoints) {
     EXPECT_EQ(f.t.console.answers_left(), 0u);
 
     // Anyone else sees the points alone.
-    LevelUp diplomat({"", "0", "y"}, 2, 7);
-    diplomat.run();
-    EXPECT_EQ(trimmed(diplomat.t.console.screen_at_read(0)).substr(0, 30), "You now have 7 skill points.\n\n");
+    LevelUp other({"", "0", "y"}, 2, 7);
+    other.run();
+    EXPECT_EQ(trimmed(other.t.console.screen_at_read(0)).substr(0, 30), "You now have 7 skill points.\n\n");
 }
 
 TEST(LevelUpStage, NothingToBuyEndsTheStageAtOnce) {
