@@ -22,6 +22,8 @@ bool chose_within(const Session& s, int first, int last) {
 // ================================================================================================
 // Cybergear
 
+constexpr i16 supporting_cast_points = 100;
+
 struct CybergearRun {
     bool free = false;        ///< no 10-point charge (supporting cast, Mechalus cybergear, Nariac, or paid once)
     bool suggestion = false;  ///< a Nariac's first pick: major implants only
@@ -40,8 +42,9 @@ bool start_cybergear(Session& s, CybergearRun& run, i16 checkpoint) {
     c.skill_points = checkpoint;
     run = CybergearRun{};
     c.enhancement_programs.fill(quality::None);
-    // Supporting cast never pays. (Its skill points stay as they are: nothing here spends them.)
+    // Supporting cast never pays, and is given a hundred points for the stage.
     run.free = c.supporting_cast;
+    if (c.supporting_cast) c.skill_points = supporting_cast_points;
     c.cybergear.fill(quality::None);
     c.cyber_tolerance_used = 0;
     c.cyber_tolerance = 0;

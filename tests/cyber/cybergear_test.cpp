@@ -305,8 +305,16 @@ TEST_F(CyberTest, SupportingCastNeverPays) {
     EXPECT_EQ(row(0, 23), "Consitution (may take [10] more), gear limit choices.");
     EXPECT_FALSE(contains(screen(1), "All cost"));
     EXPECT_EQ(row(2, 1), list_heading);  // no charge screen
-    EXPECT_EQ(c.skill_points, 3);
+    EXPECT_EQ(c.skill_points, 100);  // given a hundred for the stage, none of them spent
     EXPECT_EQ(c.cybergear[Body_Plating], quality::Good);
+}
+
+TEST_F(CyberTest, SupportingCastGetsAHundredPointsAlsoWhereItMayHaveNoCybergear) {
+    c.supporting_cast = true;
+    c.skill_points = 3;
+    c.species = Species::Riglia;
+    run({});
+    EXPECT_EQ(c.skill_points, 100);
 }
 
 TEST_F(CyberTest, StartingAgainGivesTheChargeBack) {

@@ -67,11 +67,10 @@ TEST_F(CyberScenario, ARobotHeroBuildsItsBody) {
     const Answers level_two = {"2", "3", ""};
     // The robot's initial purchase: free skills kept, the briefing, no purchases, approved.
     const Answers robot_skills = {"y", "", "0", "y"};
-    // A robot is shown six gear menus, and is asked for no gender.
-    const Answers robot_gear = {"0", "0", "0", "0", "0", "0"};
+    // A robot sees no armour menu (the weapons are followed by the seven gear menus), and is asked for no gender.
     const Answers robbie_identity = {"Robbie", "Mira"};
     ScenarioRun run = run_scenario(join({title, individual_campaign, robot_hero, level_two, robot_body,
-                                         no_perks_or_flaws, robot_skills, no_weapons, no_armour, robot_gear,
+                                         no_perks_or_flaws, robot_skills, no_weapons, no_gear,
                                          no_personality, robbie_identity, accept_proposed_file, no_more}));
     ASSERT_EQ(run.status, 0);
     EXPECT_EQ(run.console().answers_left(), 0u);
