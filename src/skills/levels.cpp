@@ -335,7 +335,8 @@ AchievementTable achievement_table_for(const Character& c, const CampaignSetting
         for (BenefitCell& cell : fx_point) cell.cost = 20;
     else if (campaign.fx_level == 3)
         for (BenefitCell& cell : fx_point) cell.cost = 5;
-    if (!campaign.nyxhollow_rules) {
+    // The Nyxhollow campaign itself, not its rules switch: the offering of the point asks for the switch.
+    if (campaign.campaign_kind != CampaignKind::Nyxhollow) {
         auto& psi_point = table[benefit::Another_Psionic_Energy_Point - 1].cells;
         psi_point = {{{6, 6}, {6, 6}, {6, 6}, {6, 6}, {3, 3}}};
         if (c.has_discount(Profession::Mindwalker)) psi_point[static_cast<int>(ProfessionGroup::Diplomat)] = {4, 5};

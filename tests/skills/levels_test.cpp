@@ -310,8 +310,15 @@ TEST(AchievementTable, CampaignAdjustments) {
     EXPECT_EQ(outside[37].cells[4].cost, 3);
     c.set_discount(Profession::Mindwalker);
     EXPECT_EQ(achievement_table_for(c, campaign)[37].cells[1].cost, 4);
+    // The Nyxhollow campaign keeps the table's own row; the Nyxhollow rules switch elsewhere does not.
     campaign.nyxhollow_rules = true;
+    EXPECT_EQ(achievement_table_for(c, campaign)[37].cells[1].min_level, 5);
+    EXPECT_EQ(achievement_table_for(c, campaign)[37].cells[0].min_level, 6);
+    campaign.campaign_kind = CampaignKind::Nyxhollow;
+    campaign.nyxhollow_rules = false;
     EXPECT_EQ(achievement_table_for(c, campaign)[37].cells[1].min_level, 1);
+    EXPECT_EQ(achievement_table_for(c, campaign)[37].cells[0].min_level, 1);
+    EXPECT_EQ(achievement_table_for(c, campaign)[37].cells[4].cost, 6);
 
     Character adept;
     adept.profession = Profession::Adept;
