@@ -3,6 +3,7 @@
 // the resistance bonuses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -404,6 +405,141 @@ TEST(InitialPurchase, PsionicMutationSkillsStayFixedWhenTheFirstSuperPowerRepric
     s.character.skill_points = 40;
     buy_skill(s, Brick);
     EXPECT_EQ(s.character.skill_cost[Bio_armor], 200);
+}
+
+TEST(InitialPurchase, DiscountsThatComeWithoutAMenu) {
+    struct Case {
+        Profession profession;
+        FantasyClass fantasy_class;
+        Career career;
+        std::vector<Profession> discounts;
+    };
+    using P = Profession;
+    using F = FantasyClass;
+    const Case cases[] = {
+        {P::Diplomat, F::None, Career::Shadow_Spy, {P::Diplomat, P::TechOp}},
+        {P::Diplomat, F::None, Career::Nyx_Antiquarian, {P::Diplomat, P::TechOp}},
+        {P::Diplomat, F::None, Career::Nyx_Dilettante, {P::Diplomat, P::TechOp}},
+        {P::Diplomat, F::None, Career::Nyx_Facilitator, {P::Diplomat, P::TechOp}},
+        {P::Diplomat, F::None, Career::Nyx_Occultist, {P::Diplomat, P::TechOp}},
+        {P::Diplomat, F::None, Career::Nyx_Psychic, {P::Diplomat, P::TechOp}},
+        {P::Diplomat, F::None, Career::Nyx_Visionary, {P::Diplomat, P::TechOp}},
+        {P::Diplomat, F::None, Career::Nyx_Military_Officer, {P::Diplomat, P::CombatSpec}},
+        {P::TechOp, F::None, Career::Doctor, {P::TechOp}},
+        {P::FreeAgent, F::None, Career::Spy, {P::FreeAgent}},
+        {P::None, F::Fighter, Career::None, {P::CombatSpec}},
+        {P::None, F::Paladin, Career::None, {P::CombatSpec}},
+        {P::None, F::Ranger, Career::None, {P::CombatSpec}},
+        // A Cleric or Druid gets the Diplomat's discount but is no Diplomat: no secondary profession.
+        {P::None, F::Cleric, Career::None, {P::Diplomat}},
+        {P::None, F::Druid, Career::None, {P::Diplomat}},
+        {P::None, F::Wizard, Career::None, {P::TechOp}},
+        {P::None, F::Bard, Career::None, {P::FreeAgent}},
+        {P::None, F::Thief, Career::None, {P::FreeAgent}},
+    };
+    for (const Case& k : cases) {
+        auto t = hero(Species::Human, k.profession, {});
+        Character& c = t->session.character;
+        c.fantasy_class = k.fantasy_class;
+        c.fantasy_race = k.fantasy_class != F::None;
+        c.career = k.career;
+        c.has_career = k.career != Career::None;
+        c.profession_discount.fill(true);  // left over: the phase clears every flag first
+        EXPECT_THROW(run_initial_skill_purchase(t->session), InputEnded);
+        EXPECT_FALSE(shows(t->console, "secondary profession")) << int(k.career) << " " << int(k.fantasy_class);
+        for (int p = static_cast<int>(P::CombatSpec); p <= static_cast<int>(P::Adept); ++p) {
+            const bool expected = std::find(k.discounts.begin(), k.discounts.end(), static_cast<P>(p)) != k.discounts.end();
+            EXPECT_EQ(c.has_discount(static_cast<P>(p)), expected)
+                << int(k.career) << " " << int(k.fantasy_class) << " profession " << p;
+        }
+    }
+}
+
+TEST(InitialPurchase, TheCombatCandidatesOfEachEra) {
+    struct Case {
+        Species species;
+        ProgressLevel era;
+        std::vector<int> offered;
+    };
+    const Case cases[] = {
+        {Species::Human, 0, {5, 6, 8, 9, 13, 16}},
+        {Species::Human, 1, {1, 5, 6, 8, 9, 13, 16}},
+        {Species::Human, 2, {1, 5, 6, 8, 9, 13, 14, 16}},
+        {Species::Human, 3, {1, 5, 6, 8, 9, 10, 13, 14, 15, 16}},
+        {Species::Human, 4, {1, 3, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 16}},
+        {Species::Human, 5, {1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}},
+        {Species::Human, 6, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}},
+        {Species::Xereen, 8, {8, 9}},
+        {Species::Xereen, 0, {8, 9}},
+    };
+    for (const Case& k : cases) {
+        auto t = hero(k.species, Profession::CombatSpec, {"y"});
+        t->session.campaign.progress_level = k.era;
+        EXPECT_THROW(run_initial_skill_purchase(t->session), InputEnded);
+        std::vector<int> shown;
+        for (const std::string& row : rows_of(t->console.screen_at_read(1)))
+            if (row.size() > 3 && row[2] == '.' && row[3] == ' ') shown.push_back(std::stoi(row.substr(0, 2)));
+        EXPECT_EQ(shown, k.offered) << int(k.species) << " at " << int(k.era);
+    }
+}
+
+TEST(InitialPurchase, TheCombatHintOnlyFromProgressLevelFourAndOnlyForItsCareers) {
+    struct Case {
+        Career career;
+        ProgressLevel era;
+        bool hint;
+    };
+    const Case cases[] = {
+        {Career::Bodyguard, 3, false},    {Career::Bodyguard, 4, true},       {Career::Soldier, 7, true},
+        {Career::Corporate_Security, 7, true}, {Career::Ship_Gunner, 7, true}, {Career::Mercenary, 7, false},
+        {Career::Space_Hand, 7, false},   {Career::Nyx_Soldier, 7, false},    {Career::Nyx_Martial_Artist, 7, false},
+    };
+    for (const Case& k : cases) {
+        auto t = hero(Species::Human, Profession::CombatSpec, {"y"});
+        t->session.campaign.progress_level = k.era;
+        t->session.character.career = k.career;
+        t->session.character.has_career = true;
+        EXPECT_THROW(run_initial_skill_purchase(t->session), InputEnded);
+        const std::string& menu = t->console.screen_at_read(1);
+        EXPECT_EQ(menu.find("You probably want ") != std::string::npos, k.hint) << int(k.career) << " " << int(k.era);
+        EXPECT_NE(menu.find(k.hint ? ".\n\nEnter your choice:" : "Sling\n\nEnter your choice:"), std::string::npos)
+            << int(k.career);
+    }
+}
+
+TEST(InitialPurchase, NoAtTheApprovalAsksThePackageQuestionAgain) {
+    // Bought and rejected, then declined and approved.
+    auto t = hero(Species::Human, Profession::TechOp, {"y", "", "y", "", "0", "n", "y", "", "n", "", "0", "y"});
+    Character& c = t->session.character;
+    c.career = Career::Reporter;
+    c.career_name = "Reporter";
+    c.has_career = true;
+    run_initial_skill_purchase(t->session);
+    const ScreenConsole& con = t->console;
+    const int first = con.find_read("Buy the skills package for your Reporter? (Y/N)");
+    ASSERT_GE(first, 0);
+    EXPECT_GE(con.find_read("Buy the skills package for your Reporter? (Y/N)", first + 1), 0);
+    EXPECT_FALSE(c.package_chosen);
+    EXPECT_EQ(c.skill_rank[Interaction], 1);  // free, not bought
+    EXPECT_EQ(c.skill_rank[Interview], 0);
+    EXPECT_EQ(c.skill_rank[Creativity], 0);
+    EXPECT_TRUE(c.career_mark[Creativity]);
+    EXPECT_EQ(c.skill_points, 50);
+    EXPECT_EQ(con.answers_left(), 0u);
+}
+
+TEST(InitialPurchase, AWyrmholdCharacterIsNeverAskedForItsPackage) {
+    auto t = hero(Species::Dwarf, Profession::None, {"y", "", "", "0", "y"});
+    Character& c = t->session.character;
+    c.fantasy_race = true;
+    c.fantasy_class = FantasyClass::Thief;
+    c.career_name = "WYRM class";
+    run_initial_skill_purchase(t->session);
+    EXPECT_FALSE(shows(t->console, "Buy the skills package"));
+    EXPECT_TRUE(c.package_chosen);
+    EXPECT_EQ(c.skill_rank[Climb], 1);  // the class package, with Athletics free
+    EXPECT_EQ(c.skill_rank[Stealth], 1);
+    EXPECT_EQ(t->console.answers_left(), 0u);
 }
 
 }  // namespace
