@@ -619,6 +619,23 @@ TEST_F(PerkStage, NoAtTheSummaryStartsAgainFromTheSavedPoints) {
     EXPECT_EQ(c.points_before_perks, 20);
 }
 
+TEST_F(PerkStage, NoAtTheSummaryKeepsTheFlawPageLastShown) {
+    c.profession = Profession::Mindwalker;
+    // Flaws: the psi page, Exhausting Psi, "0"; "n" at the summary; the perk page, "0"; the psi flaw page again.
+    run({"0", "55", "1", "0", "n", "0", "0", "y"});
+    const int summary = con.find_read("Perks and flaws:");
+    ASSERT_GE(summary, 0);
+    EXPECT_TRUE(shows(con.screen_at_read(static_cast<std::size_t>(summary)), "  Exhausting Psi\n"));
+    const std::size_t restart = static_cast<std::size_t>(summary) + 1;
+    EXPECT_EQ(row_of(con.screen_at_read(restart), 1), "You have 20 skill points.  Buy perks (pp. 103-107)?");
+    EXPECT_EQ(row_of(con.screen_at_read(restart + 1), 1),
+              "You have 20 skill points.  Gain more? (from \"Mindwalking\")");
+    EXPECT_TRUE(shows(con.screen_at_read(restart + 1), " 1. Exhausting Psi [6]"));
+    EXPECT_FALSE(c.psi_flaws_taken[psi_flaw::Exhausting_Psi]);
+    EXPECT_EQ(c.flaw_count, 0);
+    EXPECT_EQ(c.skill_points, 20);
+}
+
 TEST_F(PerkStage, SupportingCastStartsWithAHundredPointsThatPerksAndFlawsKeep) {
     c.supporting_cast = true;
     c.skill_points = 7;
