@@ -1,6 +1,7 @@
 // Career marks by profession, career, class and campaign.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "skills/skill_availability.h"
@@ -107,6 +108,98 @@ TEST(CareerMarks, MarkingStartsFromNothingEachTime) {
     t.session.character.career_mark[Swim] = true;
     t.session.character.career_mark[0] = true;
     EXPECT_TRUE(marked(t.session).empty());
+}
+
+}  // namespace
+
+namespace {
+
+struct MarkCase {
+    const char* what;
+    Profession profession;
+    FantasyClass fantasy_class;
+    Career career;
+    CareerBranch branch;
+    bool nyxhollow;
+    std::vector<SkillId> expected;
+};
+
+std::vector<SkillId> with_range(std::vector<SkillId> ids, SkillId first, SkillId last) {
+    for (SkillId id = first; id <= last; ++id) ids.push_back(id);
+    return ids;
+}
+
+TEST(CareerMarks, ClassesCareersAndArtsMarkTheirOwnRows) {
+    const std::vector<SkillId> diplomat = {Culture, Deception, Leadership, Administration, Resolve, Business,
+                                           Law,     Teach,     Ranged_Weapons_Modern, Computer_Science,
+                                           System_Operation};
+    const std::vector<SkillId> nyxhollow = {Investigate, Ranged_Weapons_Modern, Unarmed_Attack, Awareness,
+                                            Perception,  Intuition, Research, Search, Knowledge, First_aid,
+                                            Deception,   Interaction, Stamina, Endurance, Resolve, Mental_resolve};
+    auto join = [](std::vector<SkillId> a, const std::vector<SkillId>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    const MarkCase cases[] = {
+        {"a Cleric", Profession::None, FantasyClass::Cleric, Career::None, CareerBranch::None, false,
+         {Interview, Interaction, Charm, First_aid, Awareness, Intuition, Perception, Knowledge, Inspire, Resolve,
+          Mental_resolve, Physical_resolve}},
+        {"a Thief: its own row and the Ranger-or-Thief row", Profession::None, FantasyClass::Thief, Career::None,
+         CareerBranch::None, false,
+         {Athletics, Climb, Hide, Stealth, Shadow, Sneak, Acrobatics, Street_Smart, Manipulation, Lockpick,
+          Prestidigitation, Deception, Bluff, Bribe}},
+        {"a Druid: the Ranger-or-Druid row and its own", Profession::None, FantasyClass::Druid, Career::None,
+         CareerBranch::None, false,
+         with_range({Trailblazing, Survival, Movement, Swim, Animal_Handling, Animal_riding, Animal_training, Charm,
+                     Life_Science, First_aid, Biology, Botany, Zoology},
+                    Survival_training_1, Survival_training_5)},
+        {"a Diplomat of the Clergy, with its three Teach and three Etiquette specialties", Profession::Diplomat,
+         FantasyClass::None, Career::Clergy, CareerBranch::None, false,
+         join(diplomat, with_range(with_range({Manipulation, Prestidigitation, Life_Science, Physical_Science,
+                                               Animal_Handling, Animal_training, Intuition, Perception, Charm,
+                                               Intimidate, Interaction, Awareness},
+                                              Teach_special_1, Teach_special_3),
+                                   Etiquette_special_1, Etiquette_special_3))},
+        {"a First Contact Consul, with the five Xenomedicine_specific_ specialties", Profession::Diplomat,
+         FantasyClass::None, Career::First_Contact_Consul, CareerBranch::None, false,
+         join(diplomat, with_range(with_range({First_aid, Life_Science, Medical_Science, Psychology, Survival,
+                                               Investigate, Perception, Knowledge},
+                                              Xenomedicine_specific_1, Xenomedicine_specific_5),
+                                   Etiquette_special_1, Etiquette_special_3))},
+        {"a Tech Op with a career has no Tech Op row", Profession::TechOp, FantasyClass::None, Career::Engineer,
+         CareerBranch::None, false, {Computer_operations, Knowledge, Engineering, Technical_knowledge, Awareness}},
+        {"a Contactor", Profession::Mindwalker, FantasyClass::None, Career::Contactor, CareerBranch::None, false,
+         {ESP, Empathy, Postcognition, Telepathy, Suggest, Life_Science, Physical_Science, Awareness}},
+        {"the Mindwalker Mystic: the ESP set and five Biokinesis skills", Profession::Mindwalker, FantasyClass::None,
+         Career::Mystic, CareerBranch::None, false,
+         {Battle_Mind, Clairaudience, Clairvoyance, Empathy, Mind_Reading, Navcognition, Postcognition, Psychometry,
+          Sensitivity, ESP, Control_Metabolism, Biokinesis, Morph, Transfer_damage, Heal}},
+        {"the Occultist's Mystic art: Enochian and its specialties", Profession::Diplomat, FantasyClass::None,
+         Career::Nyx_Occultist, CareerBranch::Mystic, true,
+         join(join(diplomat, nyxhollow),
+              with_range({Social_Science, Linguistics, Extra_language_1, Extra_language_2, Bluff, Bribe}, Enochian,
+                         White_salamander))},
+        {"a Grey Emissary of the Nyxhollow campaign", Profession::Diplomat, FantasyClass::None, Career::Grey_Emissary,
+         CareerBranch::None, true, join(join(diplomat, nyxhollow), {Illusion, Obscure})},
+        {"a Combat Spec with a career of no marks of its own", Profession::CombatSpec, FantasyClass::None,
+         Career::Military_Officer, CareerBranch::None, false, {}},
+        {"a Mothman Dreamwalker has only the campaign's marks", Profession::FreeAgent, FantasyClass::None,
+         Career::Mothman_Dreamwalker, CareerBranch::None, true,
+         join(nyxhollow, {Athletics, Melee_Weapons, Survival, Acrobatics, Stealth, Security})},
+    };
+    for (const MarkCase& k : cases) {
+        TestSession t;
+        Character& c = t.session.character;
+        c.profession = k.profession;
+        c.fantasy_class = k.fantasy_class;
+        c.career = k.career;
+        c.career_branch = k.branch;
+        c.has_career = k.career != Career::None;
+        if (k.nyxhollow) t.session.campaign.campaign_kind = CampaignKind::Nyxhollow;
+        std::vector<SkillId> expected = sorted(k.expected);
+        expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
+        EXPECT_EQ(marked(t.session), expected) << k.what;
+    }
 }
 
 }  // namespace

@@ -46,6 +46,52 @@ TEST(SkillCosts, PricesOfTheCharacter) {
          [](Session& s) { profession(s, Profession::FreeAgent); }, Bluff, 2},
         {"a Tech Op pays full for Bluff", [](Session& s) { profession(s, Profession::TechOp); }, Interaction, 3},
         {"Rigunmor pays one less for Bargain", [](Session& s) { s.character.nation = Nation::Rigunmor; }, Bargain, 2},
+        {"a Rigunmor Diplomat still pays only one less for Bargain",
+         [](Session& s) {
+             profession(s, Profession::Diplomat);
+             s.character.nation = Nation::Rigunmor;
+         },
+         Bargain, 2},
+        {"Diplomat row: Culture", [](Session& s) { profession(s, Profession::Diplomat); }, Culture, 4},
+        {"Tech Op row: Robotics", [](Session& s) { profession(s, Profession::TechOp); }, Robotics, 2},
+        {"Free Agent or Tech Op row: Search for a Tech Op", [](Session& s) { profession(s, Profession::TechOp); },
+         Search, 3},
+        {"Combat Spec or Free Agent row: Security for a Free Agent",
+         [](Session& s) { profession(s, Profession::FreeAgent); }, Security, 4},
+        {"Obscure is in no row", [](Session&) {}, Obscure, 3},
+        {"the Adept rule overrides the Rakon surcharge",
+         [](Session& s) {
+             profession(s, Profession::CombatSpec);
+             s.character.set_discount(Profession::Adept);
+             s.character.species = Species::Rakon;
+         },
+         Pistol, 3},
+        {"an era closure overrides the Adept discount",
+         [](Session& s) {
+             profession(s, Profession::Diplomat);
+             s.character.set_discount(Profession::Adept);
+             s.campaign.progress_level = 0;
+         },
+         Street_Smart, 150},
+        {"Nyxhollow closes Robotics even for a Tech Op",
+         [](Session& s) {
+             profession(s, Profession::TechOp);
+             s.campaign.campaign_kind = CampaignKind::Nyxhollow;
+         },
+         Robotics, 150},
+        {"a Cleric may not buy Faith_FX", [](Session& s) { s.character.fantasy_class = FantasyClass::Cleric; },
+         Faith_FX, 150},
+        {"a Thief may buy Faith_FX", [](Session& s) { s.character.fantasy_class = FantasyClass::Thief; }, Faith_FX,
+         18},
+        {"Chi with the Guide to FX",
+         [](Session& s) {
+             s.campaign.guide_to_fx = true;
+             s.campaign.fx_level = 3;
+         },
+         Chi, 11},
+        {"Security below progress level 4", [](Session& s) { s.campaign.progress_level = 3; }, Security, 150},
+        {"Xenoengineering below progress level 5", [](Session& s) { s.campaign.progress_level = 4; },
+         Xenoengineering, 150},
         {"non-mindwalker pays 6 for Telepathy", [](Session& s) { profession(s, Profession::TechOp); }, Telepathy, 6},
         {"plain mindwalker pays 5 for Telepathy", [](Session& s) { profession(s, Profession::Mindwalker); },
          Telepathy, 5},

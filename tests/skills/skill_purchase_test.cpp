@@ -298,3 +298,69 @@ TEST(SkillPurchase, TheSheetAnnotations) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SkillPurchase, ARobotIsNotOfferedABroadSkillItCannotUse) {
+    Purchase p({"x"});
+    p.s.skills.init_robot_usable();
+    p.c.species = Species::Robot;
+    p.c.broad_skill_limit = 99;
+    p.c.skill_rank[Manipulation] = 1;
+    compute_skill_costs(p.s);
+    select_skill_group(p.s, AbilityGroup::Dexterity);
+    EXPECT_THROW(buy_one_skill(p.s), InputEnded);
+    const std::string& screen = p.con().screen_at_read(0);
+    EXPECT_EQ(screen.find("Ranged_Weapons_Prim"), std::string::npos);
+    EXPECT_EQ(screen.find("Prestidigitation"), std::string::npos);  // a specialty a robot cannot use
+    EXPECT_NE(screen.find(" Ranged_Weapons_Modern [6]"), std::string::npos);
+    EXPECT_NE(screen.find("  Lockpick 1 [4]"), std::string::npos);
+}
+
+TEST(SkillPurchase, SevenSelectsTheFxGroupWhenTheCampaignHasFx) {
+    Purchase p({"7"});
+    p.s.campaign.fx_level = 2;
+    select_skill_group(p.s, AbilityGroup::Strength);
+    buy_one_skill(p.s);
+    ASSERT_TRUE(p.s.skill_menu.selected_group.has_value());
+    EXPECT_EQ(*p.s.skill_menu.selected_group, AbilityGroup::FX);
+    EXPECT_FALSE(p.s.skill_menu.purchase_done);
+}
+
+TEST(SkillPurchase, AnArtBoughtInTheListClosesEveryOtherFxBroadSkillOnTheNextDrawing) {
+    Purchase p({"8", "x"});
+    p.s.campaign.fx_level = 2;
+    p.s.campaign.guide_to_fx = true;
+    p.s.skills.apply_campaign_fx_costs(p.s.campaign);
+    compute_skill_costs(p.s);
+    p.c.skill_points = 60;
+    p.c.broad_skills_bought = 0;
+    select_skill_group(p.s, AbilityGroup::FX);
+    // The first drawing offers the arts and the powers; entry 8 is Diabolism.
+    buy_one_skill(p.s);
+    EXPECT_EQ(p.c.skill_rank[Diabolism], 1);
+    EXPECT_EQ(p.c.skill_points, 48);
+    EXPECT_TRUE(p.c.has_fx_skill);
+    EXPECT_FALSE(p.c.has_super_power);
+    EXPECT_EQ(p.c.discount_skill, None);  // no super power: no discount, no message
+    EXPECT_EQ(p.con().screens().size(), 1u);
+    EXPECT_THROW(buy_one_skill(p.s), InputEnded);
+    const std::string& screen = p.con().screen_at_read(1);
+    EXPECT_NE(screen.find("Diabolism"), std::string::npos);
+    EXPECT_NE(screen.find("  Binding 1 [4]"), std::string::npos);
+    for (const char* other : {"Hermeticism", "Super_power", "Brick", "Chi", "Faith_FX"})
+        EXPECT_EQ(screen.find(other), std::string::npos) << other;
+}
+
+TEST(SkillPurchase, SuperPowerItselfIsAFirstSuperPower) {
+    Purchase p({""});
+    p.s.campaign.fx_level = 2;
+    p.c.skill_points = 20;
+    buy_skill(p.s, Super_power);  // 12 points, one back
+    EXPECT_EQ(p.c.skill_points, 9);
+    EXPECT_TRUE(p.c.has_super_power);
+    EXPECT_EQ(p.c.discount_skill, Super_power);
+    EXPECT_NE(p.con().screen_at_read(0).find("You will receive a discount of -1 for this"), std::string::npos);
+}
+
+}  // namespace
