@@ -15,12 +15,12 @@
 #include "skills/skill_costs.h"
 #include "skills/skill_purchase.h"
 #include "skills/skill_stages.h"
+#include "traits/mutation_tables.h"
 
 namespace {
 
 using namespace skill;
 
-constexpr std::size_t good_psionic_power = 17;
 constexpr i16 supporting_cast_points = 100;
 constexpr int robot_armour_operation_price = 7, robot_powered_armor_price = 3;
 constexpr int approval_rows = 20, approval_second_column = 41, prompt_row = 24;
@@ -366,7 +366,7 @@ void start_purchase(Session& s, i16 checkpoint) {
 
     grant_free_skills(s);
     mark_career_skills(s);
-    if (const int times = c.good_mutations[good_psionic_power]; times > 0) choose_psionic_mutation_skills(s, times);
+    if (const int times = c.good_mutations[good_mutation::Psionic_Power]; times > 0) choose_psionic_mutation_skills(s, times);
     if (c.nation == Nation::Austrin) choose_austrin_gun_bonus(s);
     if (c.profession == Profession::Mindwalker) take_mindwalker_situation_bonus(s);
     if (c.profession == Profession::CombatSpec || c.fantasy_class == FantasyClass::Fighter)

@@ -4,15 +4,12 @@
 #include <span>
 
 #include "shell/session.h"
+#include "traits/perk_tables.h"
 
 namespace {
 
 using namespace skill;
 
-// Perk and flaw rows the availability rules read (numbers of the perk and flaw tables).
-constexpr std::size_t perk_superior_talent_4 = 40, perk_superior_talent_6 = 41;
-constexpr std::size_t psi_perk_superior_talent_1 = 15, psi_perk_superior_talent_2 = 16;
-constexpr std::size_t flaw_dilettante = 45;
 
 constexpr std::uint8_t no_psionics = 1, psionics_for_fraal_and_special_races = 2, psionics_commonplace = 4;
 constexpr std::uint8_t home_made_not_psionic = 0;
@@ -80,7 +77,7 @@ bool discipline_refused(const Session& s, SkillId id) {
     const bool mindwalker = is_mindwalker(s);
     int owned = 0;
     for (SkillId d : psionic_disciplines) owned += owns(c, d) ? 1 : 0;
-    const bool talented = c.perks_taken[perk_superior_talent_4] || c.psi_perks_taken[psi_perk_superior_talent_2];
+    const bool talented = c.perks_taken[perk::Superior_Talent_4pt] || c.psi_perks_taken[psi_perk::Superior_Talent_2];
     const int allowed = talented ? 2 : 1;
     if (owned >= allowed && !owns(c, id) && !mindwalker) return true;
     if (campaign.psionics_policy == no_psionics) return true;
@@ -135,11 +132,11 @@ bool specialty_buyable(const Session& s, SkillId id) {
     if (campaign.guide_to_fx && campaign.campaign_kind != CampaignKind::Nyxhollow &&
         c.profession != Profession::Adept && c.fx_rank6_count >= guide_to_fx_rank6_skills && rank >= guide_to_fx_rank)
         return false;
-    if (c.flaws_taken[flaw_dilettante] && rank >= c.level) return false;
+    if (c.flaws_taken[flaw::Dilettante] && rank >= c.level) return false;
     if (rank == 0 && campaign.psionics_policy != psionics_commonplace) {
         if (std::optional<int> d = psionic_discipline_index(entry.parent)) {
             const int count = c.psionic_specialties[*d];
-            const bool talented = c.perks_taken[perk_superior_talent_6] || c.psi_perks_taken[psi_perk_superior_talent_1];
+            const bool talented = c.perks_taken[perk::Superior_Talent_6pt] || c.psi_perks_taken[psi_perk::Superior_Talent_1];
             if (count >= psionic_specialty_ceiling) return false;
             if (count >= psionic_specialty_ceiling_without_talent && !talented) return false;
         }

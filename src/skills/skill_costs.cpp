@@ -6,13 +6,13 @@
 
 #include "shell/session.h"
 #include "skills/skill_availability.h"
+#include "traits/mutation_tables.h"
 
 namespace {
 
 using namespace skill;
 
 constexpr std::uint8_t closed = 150, forbidden = 200;
-constexpr std::size_t amazing_flight = 5;
 
 // The profession price rows: the first row that holds a skill decides its price. A row is cheaper by one for
 // a character with any of its discounts.
@@ -142,7 +142,7 @@ void close_by_campaign_and_era(const Session& s, Character& c) {
                 c.skill_cost[id] = closed;
         }
         const bool can_fly =
-            c.species == Species::Sesheyan || c.amazing_mutations[amazing_flight] > 0 || c.home_made_slot != 0;
+            c.species == Species::Sesheyan || c.amazing_mutations[amazing_mutation::Flight] > 0 || c.home_made_slot != 0;
         if (!can_fly) set(c, {Flight}, closed);
     }
     if (era < 4)
