@@ -6,12 +6,12 @@
 #include "sheet/sheet_format.h"
 #include "sheet/sheet_sections.h"
 #include "shell/session.h"
+#include "skills/achievement_table.h"
 #include "traits/perk_tables.h"
 #include "traits/perks_flaws.h"
 
 namespace {
 
-constexpr int another_fx_energy_point = 37;  // the achievement benefit that adds one FX energy point
 
 constexpr std::string_view situational = " (situational checks)";
 
@@ -120,7 +120,7 @@ void write_taken(std::ostream& out, const std::array<PerkFlawEntry, M>& table, c
 
 bool has_fx_energy_block(const Session& s) {
     const Character& c = s.character;
-    return s.campaign.fx_level > 0 && (c.has_fx_skill || c.achievements[another_fx_energy_point] > 0);
+    return s.campaign.fx_level > 0 && (c.has_fx_skill || c.achievements[benefit::Another_FX_Energy_Point] > 0);
 }
 
 }  // namespace
@@ -131,7 +131,7 @@ int fx_energy_points(const Session& s) {
     const int level = s.campaign.fx_level;
     int points = level < static_cast<int>(by_fx_level.size()) ? by_fx_level[level] : 0;
     if (c.profession != Profession::Adept) points = (points + 1) / 2;
-    return points + c.achievements[another_fx_energy_point];
+    return points + c.achievements[benefit::Another_FX_Energy_Point];
 }
 
 void write_perks_flaws_fx(const Session& s, std::ostream& out) {
