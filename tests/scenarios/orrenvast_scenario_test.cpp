@@ -244,6 +244,8 @@ TEST_F(OrrenvastScenario, AThuldanMutantIsOfferedOneDrawbackPointLessAtBothEnds)
     };
     const std::vector<Case> cases = {
         {{"y", "1", "0"}, "How many drawback points? (0-3):"},
+        {{"y", "3", "0"}, "How many drawback points? (0-5):"},
+        {{"y", "6", "1"}, "How many drawback points? (1-5, \"0\" lets program decide):"},
         {{"y", "7", "2"}, "How many drawback points? (2-5, \"0\" lets program decide):"},
     };
     for (const Case& c : cases) {
