@@ -332,4 +332,41 @@ TEST_F(OrrenvastScenario, AHomeMadeSpeciesCarriesItsPoliciesAndItsWingsToTheShee
     }
 }
 
+TEST_F(OrrenvastScenario, AHomeMadeSpeciesPsionicsDecideTheMindwalkerOfferAndTheDisciplinesOnSale) {
+    struct Case {
+        std::string label;
+        Answers campaign_options;  // before the option screen is left
+        std::string psionics;      // the editor's psionics sub-menu: 1 none, 2 a few, 3 most
+        bool mindwalker_offered;
+        bool telekinesis_on_sale;
+    };
+    const std::vector<Case> cases = {
+        {"none, standard psionics", {}, "1", false, true},
+        {"most, no mindwalkers in the campaign", {"7", "3"}, "3", true, true},
+        {"none, psionics for special races only", {"6", "2"}, "1", false, false},
+        {"a few, psionics for special races only", {"6", "2"}, "2", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        TempDirectory here;
+        const Answers campaign = join({{"3"}, c.campaign_options, {"0", "1", "Skyr", "11", c.psionics, "0", "0"}});
+        // A Skyr Combat Spec Soldier who opens the Will list, with Telekinesis, after the package.
+        ScenarioRun run = run_scenario(join(
+            {answers::title, campaign, {"1", "14", "1", "10", "y"}, {"1", "2", "10", "4", "8", "5", "6", "y"},
+             answers::hero_answers({.mutations = {},
+                                    .skills = {"y", "11", "", "y", "", "5", "0", "y"},
+                                    .cybergear = {"0", "y"},
+                                    .identity = {"Ash Varga", "Mira", "y", "1"}}),
+             answers::accept_proposed_file, answers::no_more}));
+        ASSERT_EQ(run.status, 0);
+        const ScreenConsole& con = run.console();
+        const int professions = con.find_read("Choose your profession");
+        ASSERT_GE(professions, 0);
+        EXPECT_EQ(con.screen_at_read(professions).find(" 5. Mind Walker") != std::string::npos, c.mindwalker_offered);
+        const int will_list = con.find_read("Animal_Handling [");
+        ASSERT_GE(will_list, 0);
+        EXPECT_EQ(con.screen_at_read(will_list).find(". Telekinesis [") != std::string::npos, c.telekinesis_on_sale);
+    }
+}
+
 }  // namespace
