@@ -346,4 +346,45 @@ TEST_F(SpeciesScenario, ASupportingCastRobotBuysItsSkills) {
     EXPECT_EQ(block(sheet, skills), skills);
 }
 
+// What later stages buy reaches the lines a species changes: a Sesheyan's Flight raised to rank 4 at level-up
+// lifts its glide by 5 (not its fly), and a T'sa's Action Check Bonus adds its step to the species' own.
+TEST_F(SpeciesScenario, LaterPurchasesReachTheSpeciesLines) {
+    using namespace answers;
+    struct Case {
+        const char* what;
+        Answers foundation, skills, level, level_up;
+        std::vector<Lines> blocks;
+    };
+    const Case cases[] = {
+        {"a Sesheyan soldier at level 2 with Flight 3 from the initial purchase and a fourth rank after",
+         {"1", "4", "1", "10", "y", "6", "12", "14", "10", "10", "12", "8", "y"},
+         // The soldier's skills, then in the Dexterity list Flight three times.
+         {"y", "11", "", "y", "", "2", "12", "12", "12", "0", "y"},
+         {"2", "0", ""},
+         {"", "2", "12", "0", "y"},
+         {{"COMBAT MOVEMENT RATES", "Sprint:    26", "Run:       16", "Walk:       6", "Easy Swim:  3", "Swim:       6",
+           "Glide:     31", "Fly:       52", ""},
+          {"    Flight                     Rank  4   18/ 9/ 4"},
+          {"Flight skill bonus to glide speed has been applied.", campaign_restrictions.front()}}},
+        {"a T'sa doctor at level 5 with the Action Check Bonus",
+         {"1", "5", "4", "5", "y", "6", "8", "14", "10", "12", "10", "8", "y"},
+         {"y", "", "n", "", "0", "y"},
+         {"5", "5", "", "1", "0", "y"},
+         {"", "0", "y"},
+         {{"ACTION CHECK SCORES:    Marginal 15+  Ordinary 14  Good 7  Amazing 3", "  Action Check Modifier: -d6"},
+          {"ACHIEVEMENTS:", "  Action Check Bonus (applied)"}}},
+    };
+    for (const Case& k : cases) {
+        TempDirectory dir;
+        ScenarioRun run = run_scenario(join({title, individual_campaign, k.foundation,
+                                             hero_answers({.mutations = no_mutant_question, .skills = k.skills,
+                                                           .level = k.level, .level_up = k.level_up}),
+                                             accept_proposed_file, no_more}));
+        ASSERT_EQ(run.status, 0) << k.what;
+        EXPECT_EQ(run.console().answers_left(), 0u) << k.what;
+        const Lines sheet = read_lines("AshVarg.txt");
+        for (const Lines& part : k.blocks) EXPECT_EQ(block(sheet, part), part) << k.what;
+    }
+}
+
 }  // namespace
