@@ -282,14 +282,15 @@ TEST_F(SpeciesScenario, ARigliaAfterASesheyanInTheSameRun) {
 }
 
 // A robot hero at level 1 in a Neutronite casing: the skill purchase gives Powered_armor (it has Armor_Operation
-// free), the casing stands among the defences and halves its movement; two robot perks and an ordinary one.
+// free), the casing stands among the defences and halves its movement; two robot perks and an ordinary one, and
+// the robot flaw Inferior Tech, which gives it a fatigue rating.
 TEST_F(SpeciesScenario, ARobotHeroInANeutroniteCasingWithRobotPerks) {
     using namespace answers;
     const Answers robot_hero = {"1", "13", "y", "6", "10", "8", "12", "13", "5", "4", "y"};
     const Answers neutronite_light = {"23", "0", "y"};
     // The robot perk page: Detachable System and Memory Implants; back to the ordinary page for Heightened
-    // Strength; no flaw; the summary accepted.
-    const Answers perks = {"43", "1", "7", "16", "13", "0", "0", "y"};
+    // Strength; the robot flaw page for Inferior Tech; the summary accepted.
+    const Answers perks = {"43", "1", "7", "16", "13", "0", "54", "7", "0", "y"};
     const Answers robot_skills = {"y", "", "0", "y"};
     ScenarioRun run = run_scenario(join({title, individual_campaign, robot_hero, starting_points_seen, level_one,
                                          neutronite_light, perks, robot_skills, no_weapons, no_gear, no_personality,
@@ -319,8 +320,21 @@ TEST_F(SpeciesScenario, ARobotHeroInANeutroniteCasingWithRobotPerks) {
                                  "    Combat_armor               (Rank 0)  11/ 5/ 2",
                                  "    Powered_armor              Rank  1   12/ 6/ 3"};
     EXPECT_EQ(block(sheet, armour_skills), armour_skills);
-    const Lines perk_lines = {"Perks:  ", "   Heightened Strength (applied)", "   Detachable System (robot perk)",
-                              "   Memory Implants (robot perk)", "", "Flaws:  None"};
+    const Lines durability = {"DURABILITY",
+                              "Stun     12   _ _ _ _ _ _ _ _ _ _ _ _",
+                              "Wound    12   _ _ _ _ _ _ _ _ _ _ _ _",
+                              "Mortal    6   _ _ _ _ _ _",
+                              "Fatigue   6   _ _ _ _ _ _",
+                              ""};
+    EXPECT_EQ(block(sheet, durability), durability);
+    const Lines perk_lines = {"Perks:  ",
+                              "   Heightened Strength (applied)",
+                              "   Detachable System (robot perk)",
+                              "   Memory Implants (robot perk)",
+                              "",
+                              "Flaws: ",
+                              "   Inferior Tech (robot flaw)",
+                              ""};
     EXPECT_EQ(block(sheet, perk_lines), perk_lines);
 }
 
