@@ -189,6 +189,11 @@ TEST_F(SpeciesScenario, AXereenSkipsTheToolStagesAndKeepsToItsOwnSkills) {
     const Lines defences_and_movement = {"Defenses:", "", "", "", "", "COMBAT MOVEMENT RATES", "Walk:       4",
                                          "Easy Swim:  6", "Swim:      12", ""};
     EXPECT_EQ(block(sheet, defences_and_movement), defences_and_movement);
+    // No gear menu and no gear lines: ten empty lines stand for them.
+    Lines equipment = {"EQUIPMENT: "};
+    equipment.insert(equipment.end(), 10, "");
+    equipment.push_back("Cybertech                    Notes");
+    EXPECT_EQ(block(sheet, equipment), equipment);
     const Lines flaws = {"Flaws: ", "   Primitive #3 (+3 penalty to modern technology skills)", ""};
     EXPECT_EQ(block(sheet, flaws), flaws);
     const Lines notes = {"Xe'reen are otter-like, non-tool-using mammals.",
@@ -398,6 +403,62 @@ TEST_F(SpeciesScenario, LaterPurchasesReachTheSpeciesLines) {
         EXPECT_EQ(run.console().answers_left(), 0u) << k.what;
         const Lines sheet = read_lines("AshVarg.txt");
         for (const Lines& part : k.blocks) EXPECT_EQ(block(sheet, part), part) << k.what;
+    }
+}
+
+// Tech Op doctors of five more species: each species' notes block stands whole, directly before the campaign's
+// restrictions (no empty line after the blocks that have none).
+TEST_F(SpeciesScenario, TheNotesBlocksOfMoreSpecies) {
+    using namespace answers;
+    const Answers doctor_skills = {"y", "", "n", "", "0", "y"};
+    struct Case {
+        const char* what;
+        Answers foundation;
+        HeroStages stages;
+        Lines notes;
+    };
+    const Case cases[] = {
+        {"a Mechalus, who sees the implant list and the program menu",
+         {"1", "3", "4", "5", "y", "6", "9", "10", "11", "12", "11", "8", "y"},
+         {.mutations = no_mutant_question, .skills = doctor_skills, .cybergear = {"0", "y", "0", "y"}},
+         {"Mechalus:", "  -- can merge mentally with computers", "  -- -1 step situation die bonus using computers",
+          "  -- have two neural data slots", "  -- likely to have cybergear", "", campaign_restrictions.front()}},
+        {"a Rakon",
+         {"1", "7", "4", "5", "y", "6", "8", "10", "10", "12", "12", "8", "y"},
+         {.mutations = no_mutant_question, .skills = doctor_skills},
+         {"Rakon (\"Cairnlight\" magazine #68)", "  -- silicate based artist-explorers", "  -- immune to all poisons",
+          "  -- -1 step on all creativity skills, surgery, hacking, juryrig",
+          "  -- additional skill point required / level for Combat Spec skills", campaign_restrictions.front()}},
+        {"a Bhruu, who sees no weapon or armour menu",
+         {"1", "8", "4", "5", "y", "6", "14", "9", "14", "12", "10", "8", "y"},
+         {.mutations = no_mutant_question, .skills = doctor_skills, .weapons = {}, .armour = {}},
+         {"Bhruu are contemplative, buffalo-like sentients.", "  They possess natural attacks:",
+          "     Charge:  2d4s/2d6s/d6w (must run 10 yards)", "     Trample: d4+2s/d4+1w/d6+2w",
+          "     Tail:    d4w/d4w/1d6w", "  They have natural armor d6-11 (LI), d4-2 (HI), d4 (En)",
+          "  +3 penalty on athletics, acrobatics", "  Harness required for vehicle operation, manipulation, etc.",
+          campaign_restrictions.front()}},
+        {"a Deepfallen",
+         {"1", "9", "4", "5", "y", "6", "6", "10", "10", "12", "12", "6", "y"},
+         {.mutations = no_mutant_question, .skills = doctor_skills},
+         {"Deepfallen are aquatic humanoids.", "  They have several special attacks:",
+          "    Mind blast (psi)  d4+1s/d4+2s/d6+2s", "    Sonic pulse       2d4s/d6+1sw/d4m",
+          "    Poison needle     1w/d4-1w/d4w", "    Martial arts", campaign_restrictions.front()}},
+        {"an Edanweir",
+         {"1", "12", "4", "5", "y", "6", "8", "10", "10", "12", "12", "8", "y"},
+         {.mutations = no_mutant_question, .skills = doctor_skills},
+         {"Edanweir are aliens that resemble teddy bears.", "  All have natural Telepathy -- contact.",
+          "  The program does not reflect this as a purchased skill.",
+          "  They become violent if crowded among their own kind,", "  and self-destructive if completely isolated.",
+          campaign_restrictions.front()}},
+    };
+    for (const Case& k : cases) {
+        TempDirectory dir;
+        ScenarioRun run = run_scenario(
+            join({title, individual_campaign, k.foundation, hero_answers(k.stages), accept_proposed_file, no_more}));
+        ASSERT_EQ(run.status, 0) << k.what;
+        EXPECT_EQ(run.console().answers_left(), 0u) << k.what;
+        const Lines sheet = read_lines("AshVarg.txt");
+        EXPECT_EQ(block(sheet, k.notes), k.notes) << k.what;
     }
 }
 
