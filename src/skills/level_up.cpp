@@ -57,6 +57,8 @@ void draw_level_up_list(Session& s) {
                 continue;
             }
             if (c.skill_cost[id] > c.skill_points) continue;
+            // The skills a robot cannot use are in none of its purchase lists.
+            if (c.is_robot() && !s.skills[id].robot_usable) continue;
             if (!write_skill_entry(s, id, c.skill_cost[id])) break;
             continue;
         }

@@ -344,20 +344,29 @@ TEST_F(SpeciesScenario, ARobotHeroInANeutroniteCasingWithRobotPerks) {
 }
 
 // A supporting-cast robot, like all supporting cast, gets no initial purchase and no free skills: it buys its
-// skills from a hundred points after the purchase stage, at the Information Age.
+// skills from a hundred points after the purchase stage, at the Information Age, from lists that hold only the
+// skills a robot can use.
 TEST_F(SpeciesScenario, ASupportingCastRobotBuysItsSkills) {
     using namespace answers;
     const Answers information_age_campaign = {"3", "3", "5", "0", "0"};
     const Answers supporting_robot = {"2", "13", "y", "6", "10", "1", "10", "7", "1", "1", "y"};
     const Answers good_processor = {"3", "0", "y"};
-    // The (empty) free skills seen; Armor_Operation bought from the Strength list; the summary accepted.
-    const Answers robot_skills = {"y", "1", "8", "0", "y"};
+    // The (empty) free skills seen; the Constitution list looked at; Armor_Operation bought from the Strength list;
+    // the summary accepted.
+    const Answers robot_skills = {"y", "3", "1", "8", "0", "y"};
     ScenarioRun run = run_scenario(join({title, information_age_campaign, supporting_robot, starting_points_seen,
                                          good_processor, no_perks_or_flaws, robot_skills, no_weapons, no_gear,
                                          no_personality, {"Tin", "1"}, accept_proposed_file, no_more}));
     ASSERT_EQ(run.status, 0);
     EXPECT_EQ(run.console().answers_left(), 0u);
     EXPECT_GE(run.console().find_read("  8. Armor_Operation [7]"), 0);
+    // Survival and Biokinesis are no skills for a robot: the Constitution list offers Movement and Stamina only.
+    const int constitution = run.console().find_read("  8. Movement [3]");
+    ASSERT_GE(constitution, 0);
+    const std::string& list = run.console().screen_at_read(static_cast<std::size_t>(constitution));
+    EXPECT_NE(list.find("  9. Stamina [3]"), std::string::npos);
+    EXPECT_EQ(list.find("Survival"), std::string::npos);
+    EXPECT_EQ(list.find("Biokinesis"), std::string::npos);
 
     const Lines sheet = read_lines("Tin.txt");
     const Lines skills = {"Skills: (* = career or recommended skill)", "",
