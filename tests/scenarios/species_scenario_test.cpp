@@ -471,4 +471,24 @@ TEST_F(SpeciesScenario, TheNotesBlocksOfMoreSpecies) {
     }
 }
 
+// Gravitic propulsion lets a robot fly; a Neutronite casing halves its glide with the ground rates, not its fly.
+TEST_F(SpeciesScenario, AGraviticRobotInNeutroniteGlidesAtHalfAndFliesAtFull) {
+    using namespace answers;
+    const Answers robot_hero = {"1", "13", "y", "6", "10", "8", "12", "13", "5", "4", "y"};
+    const Answers neutronite_and_gravitic = {"23", "44", "0", "y"};
+    const Answers robot_skills = {"y", "", "0", "y"};
+    ScenarioRun run = run_scenario(join({title, individual_campaign, robot_hero, starting_points_seen, level_one,
+                                         neutronite_and_gravitic, no_perks_or_flaws, robot_skills, no_weapons,
+                                         no_gear, no_personality, {"Robbie", "Mira"}, accept_proposed_file,
+                                         no_more}));
+    ASSERT_EQ(run.status, 0);
+    EXPECT_EQ(run.console().answers_left(), 0u);
+    const Lines sheet = read_lines("Robbie.txt");
+    // Strength 10 + Dexterity 8: sprint 18, run 12, walk 4, glide 18 halved; fly 2 x 18. No Swim rank, no swim.
+    const Lines movement = {"COMBAT MOVEMENT RATES", "Sprint:     9", "Run:        6", "Walk:       2",
+                            "Glide:      9", "Fly:       36", ""};
+    EXPECT_EQ(block(sheet, movement), movement);
+    EXPECT_TRUE(has_line(sheet, "  Gravitic"));
+}
+
 }  // namespace
