@@ -57,6 +57,8 @@ void draw_level_up_list(Session& s) {
                 continue;
             }
             if (c.skill_cost[id] > c.skill_points) continue;
+            // The skills a robot cannot use are in none of its purchase lists.
+            if (c.is_robot() && !s.skills[id].robot_usable) continue;
             if (!write_skill_entry(s, id, c.skill_cost[id])) break;
             continue;
         }
@@ -177,7 +179,8 @@ void level_up_purchase_turn(Session& s) {
 
 void buy_level_up_skills(Session& s) {
     Character& c = s.character;
-    if (c.is_robot()) return;
+    // A robot hero spent its levels on its body; supporting cast, robots too, buy from a hundred points.
+    if (c.is_robot() && !c.supporting_cast) return;
     s.console.clear_screen();
     c.broad_skill_limit = 0;  // no broad-skill limit from here on
     if (!c.supporting_cast) c.saved_skill_points = c.skill_points;
