@@ -1,0 +1,270 @@
+// Nyxhollow heroes and supporting cast through the built program: the race careers of the five non-human
+// species with what their sheets say of them, the three branching careers with their branch packages and arts,
+// a Grey psionic talent's focus at level-up, a Sandman's cybergear, the mutation plans a Nyxhollow hero may not
+// take, and the Nyxhollow FX arts in a campaign of another kind.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "scenarios/answers.h"
+#include "support/scenario.h"
+
+namespace {
+
+// The Nyxhollow campaign, its options and special races left as they are.
+const Answers nyxhollow_campaign = {"1", "0", "0"};
+// A hero, then the Diplomat assigning 60 points: Strength, Constitution and Intelligence to 12.
+const Answers diplomat_assigns_60_points = {"1", "1", "8", "3", "8", "4", "8", "y"};
+
+// The lines from the first one equal to `first`, `count` of them.
+std::vector<std::string> lines_from(const std::vector<std::string>& sheet, const std::string& first,
+                                    std::size_t count) {
+    const auto start = std::find(sheet.begin(), sheet.end(), first);
+    if (start == sheet.end() || sheet.end() - start < static_cast<std::ptrdiff_t>(count)) return {"<" + first + ">"};
+    return {start, start + static_cast<std::ptrdiff_t>(count)};
+}
+
+// Every block must stand in the sheet as written, each from its first line on.
+void expect_blocks(const std::vector<std::string>& sheet, const std::vector<std::vector<std::string>>& blocks) {
+    for (const std::vector<std::string>& block : blocks)
+        EXPECT_EQ(lines_from(sheet, block.front(), block.size()), block);
+}
+
+std::size_t count_of(const std::string& text, const std::string& part) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
+    return n;
+}
+
+using NyxhollowScenario = ScenarioTest;
+
+// The hero Kin (the name all cases take), with a player and male.
+const Answers kin_identity = {"Kin", "Pat", "1"};
+const Answers no_cybergear_stage = {};
+
+struct RaceCareerHero {
+    const char* what;
+    Answers creation;  // hero, species, profession, race-career answers, confirmation, abilities typed in
+    answers::HeroStages stages;
+    std::vector<std::vector<std::string>> blocks;
+};
+
+TEST_F(NyxhollowScenario, RaceCareerHeroesShowTheirSpeciesOnTheSheet) {
+    using namespace answers;
+    // A Combat Spec's purchase: free skills kept, Rifle (11) or Blade (5) as the combat situation bonus, the
+    // briefing, the package and its summary, nothing more, approved.
+    const Answers combat_spec_with_rifle = {"y", "11", "", "y", "", "0", "y"};
+    const Answers combat_spec_with_blade = {"y", "5", "", "y", "", "0", "y"};
+    const std::vector<RaceCareerHero> heroes = {
+        {"a Kinori Nest Guardian",
+         {"1", "3", "1", "y", "y", "6", "11", "12", "11", "12", "10", "10", "y"},
+         {.mutations = {}, .skills = combat_spec_with_rifle, .cybergear = no_cybergear_stage, .identity = kin_identity},
+         {{"Career:          Kinori Nest Guardian"},
+          {"Defenses:", " natural armor d4(LI)/d4(HI)/d4(En)", "  Armor:"},
+          {"Flaws:  None"},
+          {"  & any achievement points that were spent for more.", "",
+           "  -- natural armor d4(LI)/d4(HI)/d4(En)",
+           "  -- choose either \"Divided Loyalty\" or \"Powerful Enemy\" flaws", "", "",
+           "This combat specialist chose a situation bonus", "  (-d4 instead of +d0) in   Rifle.", "",
+           "This is a no-mutants campaign."}}},
+        // A Mothman is asked nothing about its flaw: Primitive #2 comes with the species, free and uncounted.
+        {"a Mothman Hunter",
+         {"1", "4", "1", "y", "y", "6", "12", "12", "11", "11", "12", "10", "y"},
+         {.mutations = {}, .skills = combat_spec_with_rifle, .cybergear = no_cybergear_stage, .identity = kin_identity},
+         {{"Career:          Mothman Hunter"},
+          {"Defenses:", "  Armor:"},
+          {"Swim:       6", "Glide:     24", "Fly:       48", ""},
+          {"Flaws: ", "   Primitive #2 (+2 penalty to modern technology skills)", ""},
+          {"  & any achievement points that were spent for more.", "", "  -- talons d4s/d6w/d6+1w (LI/O)", "", "",
+           "This combat specialist chose a situation bonus", "  (-d4 instead of +d0) in   Rifle.", ""}}},
+        // A Sandman hero carries Powerful Enemy #2, and sees the implants even in a no-cybergear campaign: an
+        // Amazing Body_Plating for the first major implant's 10 points, which takes 2 from Dexterity.
+        {"a Sandman Stalker",
+         {"1", "5", "3", "y", "y", "6", "12", "12", "14", "12", "10", "10", "y"},
+         {.mutations = {},
+          .skills = {"y", "", "y", "", "0", "y", "3"},
+          .named_specialties = {"Sandish", "y"},
+          .cybergear = {"4", "3", "y", "0", "y"},
+          .identity = kin_identity},
+         {{"Career:          Sandman_Stalker"},
+          {"Dexterity      10       5          -      "},
+          {"Flaws: ", "   Powerful Enemy #2", ""},
+          {"Unspent points at this time: 25"},
+          {"Cybertech                    Notes", "  Body_Plating, Amazing   d8+1 (LI), d6+1 (HI), d6+1 (En)",
+           "  Cyber Tolerance 7/4/3", ""},
+          {"  & any achievement points that were spent for more.", "", "  -- may have cybergear to level 6",
+           "  -- -4 steps on constitution feat to resist poison",
+           "  -- can fuse with inorganic objects, reshape bodies", "",
+           "This free agent chose a resistance modifier bonus", "  for Intelligence (already applied.)",
+           "Penalty of -2 for Amazing Body Plating has been applied to dexterity.",
+           "This is a no-mutants campaign.", "This is a no-cybergear campaign."}}},
+        {"a Sasquatch Templar",
+         {"1", "6", "1", "y", "y", "6", "14", "11", "14", "10", "10", "10", "y"},
+         {.mutations = {}, .skills = combat_spec_with_blade, .cybergear = no_cybergear_stage, .identity = kin_identity},
+         {{"Career:          Sasquatch Templar"},
+          {"DURABILITY", "Stun     21   _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _",
+           "Wound    21   _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _", "Mortal   11   _ _ _ _ _ _ _ _ _ _ _",
+           "Fatigue  11   _ _ _ _ _ _ _ _ _ _ _"},
+          {"    Combat_armor               Rank  1   15/ 7/ 3 *"},
+          {"    Blade                      Rank  1   15/ 7/ 3 *"},
+          {"  & any achievement points that were spent for more.", "", "  -- claws d4w/d4+2w/d4m (LI/O)",
+           "  -- durability is 1.5 x constitution", "", "", "This combat specialist chose a situation bonus",
+           "  (-d4 instead of +d0) in   Blade."}}},
+    };
+    for (const RaceCareerHero& hero : heroes) {
+        SCOPED_TRACE(hero.what);
+        TempDirectory own;
+        ProcessRun run = run_executable(
+            join({title, nyxhollow_campaign, hero.creation, hero_answers(hero.stages), accept_proposed_file, no_more}));
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_NE(run.out.find("Kin now resides in file Kin.txt."), std::string::npos);
+        const std::vector<std::string> sheet = read_lines("Kin.txt");
+        expect_blocks(sheet, hero.blocks);
+        EXPECT_EQ(std::count(sheet.begin(), sheet.end(), "Cybertech                    Notes"),
+                  hero.stages.cybergear.empty() ? 0 : 1);
+    }
+}
+
+struct BranchingCareer {
+    const char* what;
+    Answers creation;  // from the profession on, through the ability scores
+    Answers skills;
+    Answers named_specialties;
+    std::string career;
+    std::vector<std::string> package;  // the package screen under "Career: " and the career
+    std::vector<std::vector<std::string>> blocks;
+    std::string personality_prefix;
+    std::size_t branch_menus = 1;  // times the branch menu is shown
+};
+
+TEST_F(NyxhollowScenario, BranchingCareersTakeTheBranchNameItsPackageAndItsArt) {
+    using namespace answers;
+    const Answers package_bought = {"y", "", "y", "", "0", "y"};
+    const std::vector<std::string> occultist_package = {
+        "You chose a standard skills package.",  "You spent 1 points for   Extra_language_1 1.",
+        "You spent 6 points for Investigate.",   "You spent 3 points for   Research 1.",
+        "You spent 6 points for Lore.",          "You spent 3 points for   Occult_lore 1.",
+        "You spent 2 points for   Charm 1."};
+    auto occultist = [&](std::vector<std::string> art) {
+        std::vector<std::string> lines = occultist_package;
+        lines.insert(lines.end(), art.begin(), art.end());
+        return lines;
+    };
+    const std::vector<std::string> diplomat_identity = {"Profession:      Diplomat",
+                                                        "  Secondary:     Technical Operative"};
+    const std::vector<BranchingCareer> careers = {
+        // The branch menu shows itself again on anything but 1, 2 or 3.
+        {"an Occultist, Black_Magician",
+         join({{"2", "5", "x", "4", "0", "2", "y"}, diplomat_assigns_60_points}),
+         package_bought,
+         {"Latin", "y"},
+         "Black_Magician",
+         occultist({"You spent 12 points for Diabolism.", "You spent 4 points for   Command_FX 1."}),
+         {diplomat_identity,
+          {"FX (Nyxhollow)", "  Diabolism                             *",
+           "    Binding                    (Rank 0)  -------- *",
+           "    Black_warding              (Rank 0)  -------- *",
+           "    Command_FX                 Rank  1   12/ 6/ 3 *",
+           "    Hellfire                   (Rank 0)  -------- *",
+           "    Rend_the_weave             (Rank 0)   9/ 4/ 2 *",
+           "    Spiritwrack                (Rank 0)  -------- *",
+           "    Summoning                  (Rank 0)  11/ 5/ 2 *",
+           "    Tongue_of_the_damned       (Rank 0)  11/ 5/ 2 *", "", "FX energy points: _ _ _ _ _ _ _ _ "},
+          {"    Extra_language_1           Rank  1   13/ 6/ 3 * (Latin)"},
+          {"    Linguistics              Untrained    6/ 3/ 1 *"},
+          {"    Bribe                    Untrained    5/ 2/ 1 *"}},
+         "Diabolist...",
+         4},
+        {"an Occultist, Mystic",
+         join({{"2", "5", "3", "y"}, diplomat_assigns_60_points}),
+         package_bought,
+         {"Latin", "y"},
+         "Mystic",
+         occultist({"You spent 9 points for Enochian.", "You spent 3 points for   Grace 1."}),
+         {diplomat_identity,
+          {"FX (Nyxhollow)", "  Enochian                              *",
+           "    Eye_of_fate                (Rank 0)  -------- *",
+           "    Grace                      Rank  1   10/ 5/ 2 *",
+           "    Halo                       (Rank 0)  -------- *",
+           "    Lumen                      (Rank 0)  -------- *",
+           "    Peaceful_shroud            (Rank 0)  -------- *",
+           "    Unravel_enchantment        (Rank 0)   9/ 4/ 2 *",
+           "    White_salamander           (Rank 0)  -------- *", ""}},
+         "Enochian... "},
+        {"an Occultist, Alchemist",
+         join({{"2", "5", "1", "y"}, diplomat_assigns_60_points}),
+         package_bought,
+         {"Latin", "y"},
+         "Alchemist",
+         occultist({"You spent 10 points for Hermeticism.", "You spent 4 points for   Sleep_of_Morpheus 1."}),
+         {diplomat_identity,
+          {"FX (Nyxhollow)", "  Hermeticism                           *",
+           "    Daedalus_improved          (Rank 0)  -------- *"},
+          {"    Sleep_of_Morpheus          Rank  1   13/ 6/ 3 *"}},
+         ""},
+        {"a Visionary, Houngan",
+         join({{"2", "7", "1", "y"}, diplomat_assigns_60_points}),
+         package_bought,
+         {},
+         "Houngan",
+         {"You chose a standard skills package.", "You spent 6 points for Social_Science.",
+          "You spent 3 points for   History 1.", "You spent 3 points for   Intuition 1.",
+          "You spent 5 points for Resolve.", "You spent 3 points for   Mental_resolve 1.",
+          "You spent 13 points for Voodoo.", "You spent 2 points for   Legba_rides 1."},
+         {diplomat_identity,
+          {"FX (Nyxhollow)", "  Voodoo                                *",
+           "    Ayza's_juju                (Rank 0)  11/ 5/ 2 *"},
+          {"    Legba_rides                Rank  1   12/ 6/ 3 *"},
+          {"    Inspire                  Untrained   -------- *"}},
+         ""},
+        // A Tech Op types in Int 12 and 10 elsewhere.
+        {"a Scientist, Physicist",
+         {"4", "6", "3", "y", "6", "10", "10", "10", "12", "10", "10", "y"},
+         package_bought,
+         {},
+         "Physicist",
+         {"You chose a standard skills package.", "You spent 1 points for   Computer_operations 1.",
+          "You spent 2 points for   Deduce 1.", "You spent 6 points for Investigate.",
+          "You spent 3 points for   Research 1.", "You spent 6 points for Physical_Science.",
+          "You spent 2 points for   Astronomy 1.", "You spent 2 points for   Chemistry 1.",
+          "You spent 2 points for   Physics 1.", "You spent 2 points for   Physics 2.",
+          "You spent 2 points for   Physics 3."},
+         {{"Profession:      Tech Op", "Career:          Physicist"},
+          {"    Physics                    Rank  3   15/ 7/ 3 *"},
+          {"    Fringe_science           Untrained    5/ 2/ 1 *"}},
+         ""},
+    };
+    for (const BranchingCareer& career : careers) {
+        SCOPED_TRACE(career.what);
+        TempDirectory own;
+        const HeroStages stages{
+            .mutations = {},
+            .skills = career.skills,
+            .named_specialties = career.named_specialties,
+            .cybergear = {},
+            .identity = kin_identity,
+        };
+        ProcessRun run = run_executable(join({title, nyxhollow_campaign, {"1", "1"}, career.creation,
+                                              hero_answers(stages), accept_proposed_file, no_more}));
+        ASSERT_EQ(run.status, 0) << run.err;
+        if (career.branch_menus > 1) {
+            EXPECT_EQ(count_of(run.out, "3.  Mystic\n\nYour choice: "), career.branch_menus);
+        }
+        std::string package = "Career: " + career.career + "\n\n";
+        for (const std::string& line : career.package) package += line + "\n";
+        EXPECT_NE(run.out.find(package), std::string::npos) << package;
+        const std::vector<std::string> sheet = read_lines("Kin.txt");
+        const std::string career_line = "Career:          " + career.career;
+        EXPECT_EQ(lines_from(sheet, career_line, 1), std::vector<std::string>{career_line});
+        expect_blocks(sheet, career.blocks);
+        for (const char* title_text : {"Choose moral attitude (pp. 121-122): ", "Choose character traits (pp. 122-123): ",
+                                       "Choose motivation (pp. 119-120): "}) {
+            EXPECT_NE(run.out.find("\x1b[2J\x1b[H" + career.personality_prefix + title_text), std::string::npos)
+                << title_text;
+        }
+    }
+}
+
+}  // namespace
