@@ -267,4 +267,138 @@ TEST_F(NyxhollowScenario, BranchingCareersTakeTheBranchNameItsPackageAndItsArt) 
     }
 }
 
+struct PsionicFocusCase {
+    const char* what;
+    Answers buys;  // in the Personality list of level-up buying: 18 Contact, 25 Mind_shield
+    std::vector<std::string> offered, not_offered;
+    std::vector<std::string> sheet_lines;
+};
+
+// A Grey Eraser is a psionic talent: no mindwalker, Telepathy free, Mind_shield, Obscure and Suggest from the
+// package. In a Nyxhollow campaign a talent's psionic specialties rise freely until one reaches rank 7 and
+// becomes the focus; from then on every other one stops at rank 6, while the focus goes on.
+TEST_F(NyxhollowScenario, AGreyTalentsFocusHoldsTheOtherSpecialtiesAtSix) {
+    using namespace answers;
+    const Answers grey_eraser = {"1", "2", "3", "y", "y", "6", "10", "12", "10", "14", "14", "12", "y"};
+    const Answers contact_to_7 = {"18", "18", "18", "18", "18", "18", "18"};
+    const std::vector<PsionicFocusCase> cases = {
+        {"Contact first",
+         join({contact_to_7, {"25", "25", "25", "25", "25"}}),
+         {"*18.   Contact 8 [4]", "*25.   Mind_shield 6 [3]"},
+         {"Mind_shield 7 ["},
+         {"    Contact                    Rank  7   19/ 9/ 4 *", "    Mind_shield                Rank  6   18/ 9/ 4 *"}},
+        {"Mind_shield first",
+         {"25", "25", "25", "25", "25", "25", "18", "18", "18", "18", "18", "18"},
+         {"*25.   Mind_shield 7 [3]", "*25.   Mind_shield 8 [3]", "*18.   Contact 6 [4]"},
+         {"Contact 7 ["},
+         {"    Contact                    Rank  6   18/ 9/ 4 *", "    Mind_shield                Rank  7   19/ 9/ 4 *"}},
+    };
+    for (const PsionicFocusCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDirectory own;
+        const HeroStages grey{
+            .mutations = {},
+            .skills = {"y", "", "y", "", "0", "y", "3"},  // the package; Intelligence for the resistance bonus
+            .level = {"20", "0", "", "0", "y"},           // level 20, no achievement bought
+            .level_up = join({{"", "6"}, c.buys, {"0", "y"}}),
+            .named_specialties = {"Zeta", "y"},
+            .cybergear = {},
+            .identity = kin_identity,
+        };
+        ProcessRun run =
+            run_executable(join({title, nyxhollow_campaign, grey_eraser, hero_answers(grey), accept_proposed_file, no_more}));
+        ASSERT_EQ(run.status, 0) << run.err;
+        for (const std::string& entry : c.offered) EXPECT_NE(run.out.find(entry), std::string::npos) << entry;
+        for (const std::string& entry : c.not_offered) EXPECT_EQ(run.out.find(entry), std::string::npos) << entry;
+        const std::vector<std::string> sheet = read_lines("Kin.txt");
+        for (const std::string& line : c.sheet_lines)
+            EXPECT_EQ(lines_from(sheet, line, 1), std::vector<std::string>{line});
+        expect_blocks(sheet, {{"Profession:      Free Agent/Psionic Talent", "Career:          Grey Eraser",
+                               "Level:           20"},
+                              {"Psionic Energy Points: 14  _ _ _ _ _ _ _ _ _ _ _ _ _ _", ""},
+                              {"Fraal:", "  -- intellectual and peaceful rather than physical",
+                               "  -- if psionic, get extra psionic power points", ""}});
+    }
+}
+
+// A Sandman of the supporting cast takes no Powerful Enemy, and fits its implants free out of the hundred
+// points every supporting character gets; its sheet lists them without the cybertech heading and notes.
+TEST_F(NyxhollowScenario, ASupportingSandmanFitsFreeCybergear) {
+    using namespace answers;
+    const Answers sandman_stalker = {"2", "5", "3", "y", "y", "6", "12", "12", "14", "12", "10", "10", "y"};
+    const SupportingStages sandman{
+        .skills = {"y", "3"},                  // free skills kept; Intelligence for the resistance bonus
+        .cybergear = {"9", "2", "0", "y"},     // a Good Nanocomputer
+        .identity = {"Dune", "1"},
+    };
+    ProcessRun run = run_executable(
+        join({title, nyxhollow_campaign, sandman_stalker, supporting_answers(sandman), accept_proposed_file, no_more}));
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("Consitution (may take [14] more), gear limit choices."), std::string::npos);
+    EXPECT_EQ(run.out.find("All cost 10 skill points"), std::string::npos);
+    const std::vector<std::string> sheet = read_lines("Dune.txt");
+    expect_blocks(sheet, {{"Dune  Sandman  Male  Free Agent  Sandman_Stalker"},
+                          {"Flaws:  None"},
+                          {"Miscellaneous Gear:"},
+                          {"  Nanocomputer, Good", "  Cyber Tolerance 7/4/3", ""}});
+    EXPECT_EQ(std::count(sheet.begin(), sheet.end(), "Cybertech                    Notes"), 0);
+}
+
+struct MutationPlanCase {
+    int points;
+    std::string shown;
+    std::vector<std::string> hidden;
+};
+
+// A Nyxhollow hero may bring no amazing mutation: the plans that hold one are neither shown nor taken (typing
+// such a number draws the screen again).
+TEST_F(NyxhollowScenario, AHeroSeesNoPlanWithAnAmazingMutation) {
+    using namespace answers;
+    // The Nyxhollow campaign with mutants of any race.
+    const Answers nyxhollow_with_mutants = {"1", "4", "3", "0", "0"};
+    const Answers human_black_magician = {"1", "1", "2", "5", "2", "y"};
+    const std::vector<MutationPlanCase> cases = {
+        {4, "\n\n1. 2 good\n2. 2 ordinary + 1 good\n\nEnter your choice: ", {"1 amazing"}},
+        {6, "\n\n1. 2 good + 2 ordinary\n\nEnter your choice: ", {"1 amazing", "3. ", "2. "}},
+        {7, "\n\n1. 2 good + 3 ordinary\n\nEnter your choice: ", {"1 amazing", "3. ", "2. "}},
+    };
+    for (const MutationPlanCase& c : cases) {
+        SCOPED_TRACE(c.points);
+        TempDirectory own;
+        // Mutant, the points, the smallest number of drawback points, then 3 and 2 for the plans hidden.
+        const std::string fewest_drawbacks = c.points == 7 ? "3" : c.points == 6 ? "2" : "1";
+        ProcessRun run = run_executable(join({title, nyxhollow_with_mutants, human_black_magician,
+                                              diplomat_assigns_60_points,
+                                              {"y", std::to_string(c.points), fewest_drawbacks, "3", "2"}}));
+        const std::size_t menu = run.out.find("Choose mutations: ");
+        ASSERT_NE(menu, std::string::npos);
+        const std::string screens = run.out.substr(menu);
+        EXPECT_NE(screens.find(c.shown), std::string::npos);
+        const std::size_t first_end = screens.find("Enter your choice: ");
+        const std::string first_screen = screens.substr(0, first_end);
+        for (const std::string& hidden : c.hidden) EXPECT_EQ(first_screen.find(hidden), std::string::npos) << hidden;
+        EXPECT_GE(count_of(screens, "Choose mutations: "), c.points == 4 ? 2u : 3u);
+    }
+}
+
+// The Nyxhollow FX arts in an individual campaign that uses Nyxhollow FX: the soldier buys Enochian, which the
+// sheet lists under the Nyxhollow heading with its reminder, and the personality stages speak to an Enochian.
+TEST_F(NyxhollowScenario, EnochianOutsideNyxhollowCarriesItsReminder) {
+    using namespace answers;
+    const Answers individual_with_nyxhollow_fx = {"3", "15", "4", "0", "0"};
+    const HeroStages soldier{
+        // Rifle as the situation bonus, the package; then Enochian from the FX list.
+        .skills = {"y", "11", "", "y", "", "7", "9", "0", "y"},
+    };
+    ProcessRun run = run_executable(join({title, individual_with_nyxhollow_fx, human_soldier_hero,
+                                          soldier_assigns_60_points, hero_answers(soldier), accept_proposed_file,
+                                          no_more}));
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("  9. Enochian [9]"), std::string::npos);
+    EXPECT_NE(run.out.find(" 10. Hermeticism [10]"), std::string::npos);
+    EXPECT_NE(run.out.find("\x1b[2J\x1b[HEnochian... Choose moral attitude (pp. 121-122): "), std::string::npos);
+    expect_blocks(read_lines("AshVarg.txt"), {{"FX (Nyxhollow)", "  Enochian                              (\"Nyxhollow\")",
+                                               "    Eye_of_fate                (Rank 0)  --------"}});
+}
+
 }  // namespace
