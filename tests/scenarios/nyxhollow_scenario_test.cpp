@@ -344,6 +344,49 @@ TEST_F(NyxhollowScenario, ASupportingSandmanFitsFreeCybergear) {
     EXPECT_EQ(std::count(sheet.begin(), sheet.end(), "Cybertech                    Notes"), 0);
 }
 
+struct SecondDisciplineCase {
+    const char* what;
+    Answers perks;
+    Answers will_purchases;  // in the Will list after the package, before "0"
+    bool telekinesis_offered;
+    std::vector<std::vector<std::string>> blocks;
+};
+
+// A psionic talent owns one discipline, Telepathy for a Grey; the Nyxhollow perk Superior Talent (4 pt) opens a
+// second. The perks and the Nyxhollow flaw are listed on the sheet with their reminders.
+TEST_F(NyxhollowScenario, SuperiorTalentOpensASecondDisciplineForAGrey) {
+    using namespace answers;
+    const Answers grey_eraser = {"1", "2", "3", "y", "y", "6", "10", "12", "10", "14", "14", "12", "y"};
+    const std::vector<SecondDisciplineCase> cases = {
+        {"no perk", no_perks_or_flaws, {}, false, {{"Perks:  None", "", "Flaws:  None"}}},
+        {"Superior Talent (4 pt), Second Sight and Wild Psi Talent",
+         {"40", "39", "0", "53", "0", "y"},
+         {"24"},
+         true,
+         {{"Perks:  ", "   Second Sight (situational checks)",
+           "   Superior Talent (4 pt) (can take 2 psionic broad skills, 2 skills in each", "", "Flaws: ",
+           "   Wild Psi Talent", ""},
+          {"  Telekinesis                            14/ 7/ 3"}}},
+    };
+    for (const SecondDisciplineCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDirectory own;
+        const HeroStages grey{
+            .mutations = {},
+            .perks = c.perks,
+            .skills = join({{"y", "", "y", "", "5"}, c.will_purchases, {"0", "y", "3"}}),
+            .named_specialties = {"Zeta", "y"},
+            .cybergear = {},
+            .identity = kin_identity,
+        };
+        ProcessRun run =
+            run_executable(join({title, nyxhollow_campaign, grey_eraser, hero_answers(grey), accept_proposed_file, no_more}));
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out.find(" 24. Telekinesis [7]") != std::string::npos, c.telekinesis_offered);
+        expect_blocks(read_lines("Kin.txt"), c.blocks);
+    }
+}
+
 struct MutationPlanCase {
     int points;
     std::string shown;
