@@ -388,39 +388,47 @@ TEST_F(NyxhollowScenario, SuperiorTalentOpensASecondDisciplineForAGrey) {
 }
 
 struct MutationPlanCase {
+    const char* what;
+    Answers creation;  // through the ability scores
     int points;
     std::string shown;
     std::vector<std::string> hidden;
+    std::size_t menus;  // the plan menus drawn for the answers 3, then 2
 };
 
 // A Nyxhollow hero may bring no amazing mutation: the plans that hold one are neither shown nor taken (typing
-// such a number draws the screen again).
+// such a number draws the screen again). The supporting cast may take them.
 TEST_F(NyxhollowScenario, AHeroSeesNoPlanWithAnAmazingMutation) {
     using namespace answers;
     // The Nyxhollow campaign with mutants of any race.
     const Answers nyxhollow_with_mutants = {"1", "4", "3", "0", "0"};
-    const Answers human_black_magician = {"1", "1", "2", "5", "2", "y"};
+    const Answers hero_black_magician = join({{"1", "1", "2", "5", "2", "y"}, diplomat_assigns_60_points});
+    // Supporting cast: Strength raised by 8 and the points left there.
+    const Answers supporting_black_magician = {"2", "1", "2", "5", "2", "y", "1", "1", "8", "0", "y"};
     const std::vector<MutationPlanCase> cases = {
-        {4, "\n\n1. 2 good\n2. 2 ordinary + 1 good\n\nEnter your choice: ", {"1 amazing"}},
-        {6, "\n\n1. 2 good + 2 ordinary\n\nEnter your choice: ", {"1 amazing", "3. ", "2. "}},
-        {7, "\n\n1. 2 good + 3 ordinary\n\nEnter your choice: ", {"1 amazing", "3. ", "2. "}},
+        {"a hero with 4 points", hero_black_magician, 4,
+         "\n\n1. 2 good\n2. 2 ordinary + 1 good\n\nEnter your choice: ", {"1 amazing"}, 2},
+        {"a hero with 6 points", hero_black_magician, 6, "\n\n1. 2 good + 2 ordinary\n\nEnter your choice: ",
+         {"1 amazing", "3. ", "2. "}, 3},
+        {"a hero with 7 points", hero_black_magician, 7, "\n\n1. 2 good + 3 ordinary\n\nEnter your choice: ",
+         {"1 amazing", "3. ", "2. "}, 3},
+        {"supporting cast with 4 points", supporting_black_magician, 4,
+         "\n\n1. 2 good\n2. 2 ordinary + 1 good\n3. 1 amazing\n\nEnter your choice: ", {}, 1},
     };
     for (const MutationPlanCase& c : cases) {
-        SCOPED_TRACE(c.points);
+        SCOPED_TRACE(c.what);
         TempDirectory own;
-        // Mutant, the points, the smallest number of drawback points, then 3 and 2 for the plans hidden.
+        // Mutant, the points, the smallest number of drawback points, then 3 and 2 for the plans.
         const std::string fewest_drawbacks = c.points == 7 ? "3" : c.points == 6 ? "2" : "1";
-        ProcessRun run = run_executable(join({title, nyxhollow_with_mutants, human_black_magician,
-                                              diplomat_assigns_60_points,
+        ProcessRun run = run_executable(join({title, nyxhollow_with_mutants, c.creation,
                                               {"y", std::to_string(c.points), fewest_drawbacks, "3", "2"}}));
         const std::size_t menu = run.out.find("Choose mutations: ");
         ASSERT_NE(menu, std::string::npos);
         const std::string screens = run.out.substr(menu);
         EXPECT_NE(screens.find(c.shown), std::string::npos);
-        const std::size_t first_end = screens.find("Enter your choice: ");
-        const std::string first_screen = screens.substr(0, first_end);
+        const std::string first_screen = screens.substr(0, screens.find("Enter your choice: "));
         for (const std::string& hidden : c.hidden) EXPECT_EQ(first_screen.find(hidden), std::string::npos) << hidden;
-        EXPECT_GE(count_of(screens, "Choose mutations: "), c.points == 4 ? 2u : 3u);
+        EXPECT_EQ(count_of(screens, "Choose mutations: "), c.menus);
     }
 }
 
