@@ -292,6 +292,12 @@ TEST_F(NyxhollowScenario, AGreyTalentsFocusHoldsTheOtherSpecialtiesAtSix) {
          {"*25.   Mind_shield 7 [3]", "*25.   Mind_shield 8 [3]", "*18.   Contact 6 [4]"},
          {"Contact 7 ["},
          {"    Contact                    Rank  6   18/ 9/ 4 *", "    Mind_shield                Rank  7   19/ 9/ 4 *"}},
+        // The purchases refused at the summary take their focus with them.
+        {"Contact first, refused",
+         join({contact_to_7, {"0", "n", "", "6"}, {"25", "25", "25", "25", "25", "25"}}),
+         {"*25.   Mind_shield 8 [3]"},
+         {},
+         {"    Mind_shield                Rank  7   19/ 9/ 4 *"}},
     };
     for (const PsionicFocusCase& c : cases) {
         SCOPED_TRACE(c.what);
