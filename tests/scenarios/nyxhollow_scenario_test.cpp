@@ -393,6 +393,33 @@ TEST_F(NyxhollowScenario, SuperiorTalentOpensASecondDisciplineForAGrey) {
     }
 }
 
+// A Sandman may have cybergear whatever the campaign's policy: in a Nyxhollow campaign that gives cybergear to
+// special races only he fits his implants as he would in a campaign without any.
+TEST_F(NyxhollowScenario, ASandmanFitsCybergearWhereOnlySpecialRacesMay) {
+    using namespace answers;
+    const Answers special_races_cybergear = {"1", "5", "2", "0", "0"};
+    const Answers sandman_stalker = {"1", "5", "3", "y", "y", "6", "12", "12", "14", "12", "10", "10", "y"};
+    const HeroStages sandman{
+        .mutations = {},
+        .skills = {"y", "", "y", "", "0", "y", "3"},
+        .named_specialties = {"Sandish", "y"},
+        .cybergear = {"4", "3", "y", "0", "y"},  // an Amazing Body_Plating for 10 points
+        .identity = kin_identity,
+    };
+    ProcessRun run = run_executable(join({title, special_races_cybergear, sandman_stalker, hero_answers(sandman),
+                                          accept_proposed_file, no_more}));
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("2. Cybergear for special races only"), std::string::npos);
+    EXPECT_NE(run.out.find("Consitution (may take [14] more), gear, skill points limit choices."), std::string::npos);
+    expect_blocks(read_lines("Kin.txt"),
+                  {{"Dexterity      10       5          -      "},
+                   {"Cybertech                    Notes", "  Body_Plating, Amazing   d8+1 (LI), d6+1 (HI), d6+1 (En)",
+                    "  Cyber Tolerance 7/4/3", ""},
+                   {"Penalty of -2 for Amazing Body Plating has been applied to dexterity.",
+                    "This is a no-mutants campaign.",
+                    "In this campaign, only mechalus and nonstandard races can have cybergear."}});
+}
+
 struct MutationPlanCase {
     const char* what;
     Answers creation;  // through the ability scores
