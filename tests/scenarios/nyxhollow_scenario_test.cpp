@@ -137,6 +137,7 @@ struct BranchingCareer {
     std::vector<std::vector<std::string>> blocks;
     std::string personality_prefix;
     std::size_t branch_menus = 1;  // times the branch menu is shown
+    Answers personality = answers::no_personality;
 };
 
 TEST_F(NyxhollowScenario, BranchingCareersTakeTheBranchNameItsPackageAndItsArt) {
@@ -174,9 +175,12 @@ TEST_F(NyxhollowScenario, BranchingCareersTakeTheBranchNameItsPackageAndItsArt) 
            "    Tongue_of_the_damned       (Rank 0)  11/ 5/ 2 *", "", "FX energy points: _ _ _ _ _ _ _ _ "},
           {"    Extra_language_1           Rank  1   13/ 6/ 3 * (Latin)"},
           {"    Linguistics              Untrained    6/ 3/ 1 *"},
-          {"    Bribe                    Untrained    5/ 2/ 1 *"}},
+          {"    Bribe                    Untrained    5/ 2/ 1 *"},
+          {"Level:           1", "Moral Attitude:  Corrupt", "Motivation:      Trust in a Lower Power",
+           "Character:       Confident"}},
          "Diabolist...",
-         4},
+         4,
+         {"4", "6", "0", "12"}},  // Corrupt, Confident and no second trait, the trust of a diabolist
         {"an Occultist, Mystic",
          join({{"2", "5", "3", "y"}, diplomat_assigns_60_points}),
          package_bought,
@@ -191,8 +195,12 @@ TEST_F(NyxhollowScenario, BranchingCareersTakeTheBranchNameItsPackageAndItsArt) 
            "    Lumen                      (Rank 0)  -------- *",
            "    Peaceful_shroud            (Rank 0)  -------- *",
            "    Unravel_enchantment        (Rank 0)   9/ 4/ 2 *",
-           "    White_salamander           (Rank 0)  -------- *", ""}},
-         "Enochian... "},
+           "    White_salamander           (Rank 0)  -------- *", ""},
+          {"Level:           1", "Moral Attitude:  Honorable", "Motivation:      Trust in a Higher Power",
+           "Character:       Curious"}},
+         "Enochian... ",
+         1,
+         {"8", "9", "0", "12"}},
         {"an Occultist, Alchemist",
          join({{"2", "5", "1", "y"}, diplomat_assigns_60_points}),
          package_bought,
@@ -244,6 +252,7 @@ TEST_F(NyxhollowScenario, BranchingCareersTakeTheBranchNameItsPackageAndItsArt) 
             .skills = career.skills,
             .named_specialties = career.named_specialties,
             .cybergear = {},
+            .personality = career.personality,
             .identity = kin_identity,
         };
         ProcessRun run = run_executable(join({title, nyxhollow_campaign, {"1", "1"}, career.creation,
