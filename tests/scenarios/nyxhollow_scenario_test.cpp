@@ -429,6 +429,48 @@ TEST_F(NyxhollowScenario, ASandmanFitsCybergearWhereOnlySpecialRacesMay) {
                     "In this campaign, only mechalus and nonstandard races can have cybergear."}});
 }
 
+struct SupportingSpeciesCase {
+    const char* what;
+    Answers creation;
+    std::vector<std::vector<std::string>> blocks;
+    std::vector<std::string> absent;
+};
+
+// Supporting cast of the Nyxhollow species keep what their species gives on the sheet (the Kinori's natural
+// armour, the Mothman's flight and flaw) though their sheets have no notes.
+TEST_F(NyxhollowScenario, SupportingCastKeepTheirSpeciesLines) {
+    using namespace answers;
+    const std::vector<SupportingSpeciesCase> cases = {
+        {"a Kinori Nest Guardian",
+         {"2", "3", "1", "y", "y", "6", "11", "12", "11", "12", "10", "10", "y"},
+         {{"Kin  Kinori  Male  Combat Spec  Kinori Nest Guardian"},
+          {"Defenses:", " natural armor d4(LI)/d4(HI)/d4(En)", "  Armor:"},
+          {"Flaws:  None"}},
+         {"  -- natural armor d4(LI)/d4(HI)/d4(En)", "Adventure log:"}},
+        {"a Mothman Hunter",
+         {"2", "4", "1", "y", "y", "6", "12", "12", "11", "11", "12", "10", "y"},
+         {{"Kin  Mothman  Male  Combat Spec  Mothman Hunter"},
+          {"Glide:     24", "Fly:       48"},
+          {"Flaws: ", "   Primitive #2 (+2 penalty to modern technology skills)", ""}},
+         {"  -- talons d4s/d6w/d6+1w (LI/O)"}},
+    };
+    for (const SupportingSpeciesCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDirectory own;
+        const SupportingStages supporting{
+            .skills = {"y", "11"},  // free skills kept; Rifle as the combat situation bonus
+            .cybergear = {},
+            .identity = {"Kin", "1"},
+        };
+        ProcessRun run = run_executable(
+            join({title, nyxhollow_campaign, c.creation, supporting_answers(supporting), accept_proposed_file, no_more}));
+        ASSERT_EQ(run.status, 0) << run.err;
+        const std::vector<std::string> sheet = read_lines("Kin.txt");
+        expect_blocks(sheet, c.blocks);
+        for (const std::string& line : c.absent) EXPECT_EQ(std::count(sheet.begin(), sheet.end(), line), 0) << line;
+    }
+}
+
 struct MutationPlanCase {
     const char* what;
     Answers creation;  // through the ability scores
