@@ -53,7 +53,9 @@ bool cybergear_ruled_out(const Session& s) {
     if (c.species == Species::Robot || c.species == Species::Riglia || c.species == Species::Xereen) return true;
     // A home-made species that cannot use cybergear never gets any, whatever the campaign allows others.
     if (const HomeMadeSpecies* race = home_made(s)) return race->cybergear == home_made_no_cybergear;
-    return policy == special_races_only_policy && c.species != Species::Mechalus;
+    // A Sandman may have cybergear under every policy: a campaign that lets special races have it does not take
+    // away what even a no-cybergear campaign allows him.
+    return policy == special_races_only_policy && c.species != Species::Mechalus && c.species != Species::Sandman;
 }
 
 int cyber_tolerance_limit(const Session& s) {

@@ -214,6 +214,7 @@ TEST_F(CyberTest, TheStageEndsAtOnceForThoseWhoMayHaveNoCybergear) {
         {"Xe'reen", 3, Species::Xereen, -1, true},
         {"special races only, Human", 2, Species::Human, -1, true},
         {"special races only, Mechalus", 2, Species::Mechalus, -1, false},
+        {"special races only, Sandman", 2, Species::Sandman, -1, false},
         {"special races only, home-made that may", 2, Species::None, 1, false},
         {"special races only, home-made that may not", 2, Species::None, 0, true},
         {"standard rules, home-made that may not", 3, Species::None, 0, true},
