@@ -176,4 +176,45 @@ TEST_F(WyrmholdScenario, TheEightClassesFromTheMenuToTheSheetAtLevelNine) {
     }
 }
 
+TEST_F(WyrmholdScenario, AClericKeepsToHerFaithWhereOtherArtsAreOpen) {
+    using namespace answers;
+    // Nyxhollow FX opens Diabolism, Enochian, Hermeticism, Shamanism, Monotheism and Voodoo; a Thief, who has no art
+    // yet, sees them in the FX group, a Cleric with her Faith_FX only the miracles.
+    struct Case {
+        const char* who;
+        std::string fantasy_class;
+        Answers perks;
+        bool unlisted_fx;
+        bool sees_other_arts;
+    };
+    const std::vector<Case> cases = {
+        {"a Cleric", "4", {"", "0", "0", "y"}, true, false},
+        {"a Thief", "7", no_perks_or_flaws, false, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.who);
+        TempDirectory dir;
+        // Free skills kept, the briefing, the package's summary; the FX group looked at and left; approved.
+        const Answers skills = {"y", "", "", "7", "0", "y"};
+        Answers level = level_one;
+        if (k.unlisted_fx) level.push_back("1");
+        ScenarioRun run = run_scenario(join({title, campaign_with_fx("4"), wyrmhold_hero(half_elf, k.fantasy_class),
+                                             hero_answers({.mutations = {},
+                                                           .perks = k.perks,
+                                                           .skills = skills,
+                                                           .level = level,
+                                                           .identity = {"Elwen", "Mira", "2"}}),
+                                             accept_proposed_file, no_more}));
+        ASSERT_EQ(run.status, 0);
+        EXPECT_EQ(run.console().answers_left(), 0u);
+        const ScreenConsole& con = run.console();
+        const int fx_group = con.find_read("7. FX", con.find_read("Advanced Wyrmhold character class.") + 1);
+        ASSERT_GE(fx_group, 0);
+        const std::string& screen = con.screen_at_read(fx_group + 1);
+        for (const char* art : {"Diabolism", "Enochian", "Hermeticism", "Shamanism", "Monotheism", "Voodoo"})
+            EXPECT_EQ(screen.find(art) != std::string::npos, k.sees_other_arts) << art;
+        EXPECT_EQ(screen.find("  Ordinary_miracles 1 [") != std::string::npos, !k.sees_other_arts);
+    }
+}
+
 }  // namespace
