@@ -217,4 +217,51 @@ TEST_F(WyrmholdScenario, AClericKeepsToHerFaithWhereOtherArtsAreOpen) {
     }
 }
 
+TEST_F(WyrmholdScenario, AStartAgainAsksTheElfsChoiceAgainAndTakesBackTheRangersTrack) {
+    using namespace answers;
+    {
+        SCOPED_TRACE("an Elf Fighter who rejects his skills");
+        TempDirectory dir;
+        // Melee_Weapons as the Elf's choice, Blade as the Fighter's bonus, the briefing, the package; rejected. Then
+        // Ranged_Weapons_Prim. as the choice, the same bonus, and approved.
+        const Answers skills = {"1", "y", "5", "", "", "0", "n", "2", "y", "5", "", "", "0", "y"};
+        ScenarioRun run = run_scenario(join({title, campaign_with_fx("2"), wyrmhold_hero("3", "1"),
+                                             hero_answers({.mutations = {}, .skills = skills,
+                                                           .identity = {"Elwen", "Mira", "1"}}),
+                                             accept_proposed_file, no_more}));
+        ASSERT_EQ(run.status, 0);
+        EXPECT_EQ(run.console().answers_left(), 0u);
+        const ScreenConsole& con = run.console();
+        const int second = con.find_read("Free for your elf...", con.find_read("Free for your elf...") + 1);
+        ASSERT_GE(second, 0);
+        const int review = con.find_read("This Elf character gets free skills...", second);
+        ASSERT_GE(review, 0);
+        EXPECT_NE(con.screen_at_read(review).find("Ranged_Weapons_Prim."), std::string::npos);
+        EXPECT_EQ(con.screen_at_read(review).find("Melee_Weapons"), std::string::npos);
+        const std::vector<std::string> sheet = read_lines("Elwen.txt");
+        EXPECT_NE(std::find(sheet.begin(), sheet.end(), "  Ranged_Weapons_Prim.                   12/ 6/ 3"),
+                  sheet.end());
+        // Melee_Weapons now comes with the Blade of the situation bonus.
+        EXPECT_NE(line_starting(sheet, "    Blade                      Rank  1   13/ 6/ 3 *"), sheet.end());
+    }
+    {
+        SCOPED_TRACE("a Ranger who rejects her achievements at level 9");
+        TempDirectory dir;
+        // Level 9, the unlisted FX, the achievement menu left and its summary rejected; the same again, accepted.
+        const Answers level = {"9", "0", "", "1", "0", "n", "9", "0", "", "1", "0", "y"};
+        ScenarioRun run = run_scenario(join({title, campaign_with_fx("2"), wyrmhold_hero(human, "3"),
+                                             hero_answers({.perks = {"", "0", "0", "y"},
+                                                           .skills = {"y", "", "", "0", "y"},
+                                                           .level = level,
+                                                           .level_up = {"", "0", "y"},
+                                                           .identity = {"Hero", "Mira", "2"}}),
+                                             accept_proposed_file, no_more}));
+        ASSERT_EQ(run.status, 0);
+        EXPECT_EQ(run.console().answers_left(), 0u);
+        // The package's rank and a third of the level once, not twice.
+        const std::vector<std::string> sheet = read_lines("Hero.txt");
+        EXPECT_NE(line_starting(sheet, "    Track                      Rank  4 "), sheet.end());
+    }
+}
+
 }  // namespace
