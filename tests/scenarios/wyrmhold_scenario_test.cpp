@@ -58,6 +58,9 @@ TEST_F(WyrmholdScenario, AnArtThatComesWithTheClassEarnsFxEnergy) {
         // Super-heroic FX: 15 points, 8 when halved.
         {"a Wizard with his Arcane_Magic_FX", "6", "3", no_perks_or_flaws, {"y"}, true,
          {"FX energy points: _ _ _ _ _ _ _ _ ", ""}},
+        // "Realistic" FX: 5 points, 3 when halved.
+        {"a Wizard in a \"Realistic\" campaign", "6", "1", no_perks_or_flaws, {"y"}, true,
+         {"FX energy points: _ _ _ ", ""}},
         // Faith_FX sold back (the seventh free skill) for 3 points: no FX skill is left.
         {"a Cleric who sells her Faith_FX", "4", "2", faith_then_no_perks, {"n", "7", "y"}, true, {}},
         {"a Thief, who has no art", "7", "2", no_perks_or_flaws, {"y"}, false, {}},
