@@ -365,6 +365,10 @@ void start_purchase(Session& s, i16 checkpoint) {
     c.career_mark.fill(false);
 
     grant_free_skills(s);
+    // An art that comes with the class (a Wizard's Arcane_Magic_FX, a Cleric's Faith_FX) and is kept through the
+    // review is the character's FX skill as much as a bought one: it earns FX energy and keeps the character to it.
+    for (SkillId id = skill::Diabolism; id <= skill::Last; ++id)
+        if (c.skill_rank[id] > 0) c.has_fx_skill = true;
     mark_career_skills(s);
     if (const int times = c.good_mutations[good_mutation::Psionic_Power]; times > 0) choose_psionic_mutation_skills(s, times);
     if (c.nation == Nation::Austrin) choose_austrin_gun_bonus(s);
