@@ -306,4 +306,49 @@ TEST_F(FxPsionicsScenario, APsionicTalentsFocusHoldsTheOtherSpecialtiesAtRankThr
     }
 }
 
+TEST_F(FxPsionicsScenario, ThePsionicsPolicyDecidesTheMindwalkerTheDisciplinesTheEnergyAndTheNote) {
+    using namespace answers;
+    struct Case {
+        std::string policy;
+        bool mindwalker_offered;
+        bool psi_perks_offered;
+        bool telepathy_listed;  // in the Human soldier's Personality list, at one more than its base
+        std::string energy;     // the psionic energy line; empty: none
+        std::string note;       // the campaign's psionics line in the notes; empty: none
+    };
+    const std::vector<Case> cases = {
+        {"1", false, false, false, "", "This is a no-psionics campaign."},
+        {"2", false, true, false, "", "In this campaign, only fraal/grey and nonstandard races can have psionics."},
+        {"3", true, true, true, "", ""},
+        // Anybody may have psionics: the energy line is written for everyone, half of Will 12.
+        {"4", true, true, true, "Psionic Energy Points: 6  _ _ _ _ _ _",
+         "In this campaign, anybody can learn psionics freely."},
+    };
+    const Answers skills = {"y", "11", "", "y", "", "6", "0", "y"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("psionics policy " + c.policy);
+        TempDirectory own_dir;
+        ProcessRun run = run_executable(join({title, {"3", "6", c.policy, "0", "0"}, human_soldier_hero,
+                                              soldier_assigns_60_points, hero_answers({.skills = skills}),
+                                              accept_proposed_file, no_more}));
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out.find(" 5. Mind Walker") != std::string::npos, c.mindwalker_offered);
+        EXPECT_EQ(run.out.find("44. Psi perks") != std::string::npos, c.psi_perks_offered);
+        EXPECT_EQ(run.out.find(" 18. Telepathy [6]") != std::string::npos, c.telepathy_listed);
+        const std::vector<std::string> sheet = read_lines("AshVarg.txt");
+        auto energy = line_starting(sheet, "Psionic Energy Points: ");
+        if (c.energy.empty()) {
+            EXPECT_EQ(energy, sheet.end());
+        } else {
+            ASSERT_NE(energy, sheet.end());
+            EXPECT_EQ(*energy, c.energy);
+        }
+        for (const char* line : {"This is a no-psionics campaign.",
+                                 "In this campaign, only fraal/grey and nonstandard races can have psionics.",
+                                 "In this campaign, anybody can learn psionics freely."}) {
+            EXPECT_EQ(has_line(sheet, line), c.note == line) << line;
+        }
+    }
+}
+
 }  // namespace
