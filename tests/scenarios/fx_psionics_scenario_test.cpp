@@ -286,6 +286,10 @@ TEST_F(FxPsionicsScenario, APsionicTalentsFocusHoldsTheOtherSpecialtiesAtRankThr
          {"    Contact                    Rank  4    8/ 4/ 2", "    Mind_wipe                  Rank  3    7/ 3/ 1"}},
         {"Mind_wipe", {"19", "19", "19", "18"}, "Telepathy\x1b[17;1H 18.   Mind_wipe 6 [5]\x1b[1;1H0. DONE",
          {"    Contact                    Rank  3    7/ 3/ 1", "    Mind_wipe                  Rank  5    9/ 4/ 2"}},
+        // Contact made the focus, the purchases rejected: the restart forgets the focus with the ranks.
+        {"Mind_wipe after a rejected Contact", {"18", "0", "n", "", "6", "19", "19", "19"},
+         "Telepathy\x1b[17;1H 18.   Mind_wipe 5 [5]\x1b[1;1H0. DONE",
+         {"    Contact                    Rank  3    7/ 3/ 1", "    Mind_wipe                  Rank  4    8/ 4/ 2"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.focus);
