@@ -237,6 +237,11 @@ TEST_F(FxPsionicsScenario, AnAdeptWithTheMindwalkerDiscountBuysPowersAndPsionics
     EXPECT_NE(run.out.find("You have 59 points to spend or save..."), std::string::npos);
     EXPECT_EQ(run.out.find("You have 56 points to spend or save..."), std::string::npos);
     const std::vector<std::string> sheet = read_lines("AshVarg.txt");
+    // A discipline, but a mindwalker's discount: no psionic-talent mark.
+    auto profession = line_starting(sheet, "Profession:      ");
+    ASSERT_NE(profession, sheet.end());
+    EXPECT_EQ(*profession, "Profession:      Adept");
+    EXPECT_EQ(*(profession + 1), "  Secondary:     Mindwalker");
     // Half of Will 12, and the three points.
     EXPECT_TRUE(has_line(sheet, "Psionic Energy Points: 9  _ _ _ _ _ _ _ _ _"));
     EXPECT_TRUE(has_line(sheet, "  Brick                                 (-1 to cost)"));
@@ -263,6 +268,7 @@ TEST_F(FxPsionicsScenario, APsionicTalentWithSuperiorTalentOwnsTwoDisciplines) {
     // With two disciplines owned, Biokinesis is no longer listed.
     EXPECT_NE(run.out.find("1 broad skill, 29 skill points remain.  Enter your choice (0-11): "), std::string::npos);
     const std::vector<std::string> sheet = read_lines("AshVarg.txt");
+    EXPECT_TRUE(has_line(sheet, "Profession:      Combat Spec/Psionic Talent"));
     EXPECT_TRUE(has_line(sheet, "   Superior Talent #2 (\"Mindwalking\" book) "));
     EXPECT_TRUE(has_line(sheet, "  ESP                                    12/ 6/ 3"));
     EXPECT_TRUE(has_line(sheet, "  Telepathy                               4/ 2/ 1"));
