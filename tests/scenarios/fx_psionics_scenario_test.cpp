@@ -141,29 +141,50 @@ TEST_F(FxPsionicsScenario, AnotherFxEnergyPointWithoutFxSkillsByFxLevel) {
     }
 }
 
-TEST_F(FxPsionicsScenario, WithTheGuideTwoFxSkillsAtRankSixStopTheOthersAtRankThree) {
+TEST_F(FxPsionicsScenario, WithTheGuideTwoFxSkillsAtRankSixStopTheOthersAtRankThreeExceptForAnAdept) {
     using namespace answers;
     // Brick with Body_armor and Invulnerability at rank 3 in the initial purchase; at level 6, in level-up
     // buying, Body_armor (9) to rank 6, then Impact_conversion (10) from rank 0 to rank 6.
     const Answers fx = {"24", "", "9", "9", "9", "10", "10", "10"};
     const Answers level_up = {"", "7", "9", "9", "9", "10", "10", "10", "10", "10", "10", "0", "y"};
-    ProcessRun run = run_executable(join({title, campaign_with_fx("2", true), human_soldier_hero,
-                                          soldier_assigns_60_points,
-                                          hero_answers({.skills = soldier_buys_fx(fx),
-                                                        .level = join({level("6"), {"0", "y"}}),
-                                                        .level_up = level_up}),
-                                          accept_proposed_file, no_more}));
-    ASSERT_EQ(run.status, 0) << run.err;
-    // Before the second rank 6, Invulnerability at rank 3 may still rise.
-    EXPECT_NE(run.out.find(" 10.   Impact_conversion 6 [4]\x1b[9;1H 11.   Invulnerability 4 [3]"), std::string::npos);
-    // After it, only the specialties below rank 3 are left under Brick.
-    EXPECT_NE(run.out.find("Brick\x1b[7;1H  9.   Life_support 1 [3]\x1b[8;1H 10.   Super_constitution 1 [4]"
-                           "\x1b[9;1H 11.   Super_strength 1 [4]\x1b[10;1H 12. Chi [11]"),
-              std::string::npos);
-    const std::vector<std::string> sheet = read_lines("AshVarg.txt");
-    EXPECT_TRUE(has_line(sheet, "    Body_armor                 Rank  6   15/ 7/ 3"));
-    EXPECT_TRUE(has_line(sheet, "    Impact_conversion          Rank  6   15/ 7/ 3"));
-    EXPECT_TRUE(has_line(sheet, "    Invulnerability            Rank  3   12/ 6/ 3"));
+    struct Case {
+        const char* who;
+        Answers hero;  // from the hero question to the ability scores
+        Answers skills;
+        std::string brick_before;  // Impact_conversion at rank 5, beside Invulnerability at rank 3
+        std::string brick_after;  // the Brick entries once the second FX skill has reached rank 6
+        std::vector<std::string> sheet_lines;
+    };
+    const std::vector<Case> cases = {
+        // Only the specialties below rank 3 are left.
+        {"a Combat Spec", join({human_soldier_hero, soldier_assigns_60_points}), soldier_buys_fx(fx),
+         " 10.   Impact_conversion 6 [4]\x1b[9;1H 11.   Invulnerability 4 [3]",
+         "Brick\x1b[7;1H  9.   Life_support 1 [3]\x1b[8;1H 10.   Super_constitution 1 [4]"
+         "\x1b[9;1H 11.   Super_strength 1 [4]\x1b[10;1H 12. Chi [11]",
+         {"    Body_armor                 Rank  6   15/ 7/ 3", "    Impact_conversion          Rank  6   15/ 7/ 3",
+          "    Invulnerability            Rank  3   12/ 6/ 3"}},
+        // An Adept (buying at a mindwalker's cost) keeps raising them; the list opens on FX.
+        {"an Adept", join({human_adept, typed_in_abilities}), join({{"5", "y", ""}, fx, {"0", "y"}}),
+         " 10.   Impact_conversion 6 [3]\x1b[9;1H 11.   Invulnerability 4 [2]",
+         "Brick\x1b[7;1H  9.   Body_armor 7 [2]\x1b[8;1H 10.   Impact_conversion 7 [3]"
+         "\x1b[9;1H 11.   Invulnerability 4 [2]\x1b[10;1H 12.   Life_support 1 [2]",
+         {"    Body_armor                 Rank  6   16/ 8/ 4", "    Impact_conversion          Rank  6   16/ 8/ 4",
+          "    Invulnerability            Rank  3   13/ 6/ 3"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.who);
+        TempDirectory own_dir;
+        ProcessRun run = run_executable(
+            join({title, campaign_with_fx("2", true), c.hero,
+                  hero_answers({.skills = c.skills, .level = join({level("6"), {"0", "y"}}), .level_up = level_up}),
+                  accept_proposed_file, no_more}));
+        ASSERT_EQ(run.status, 0) << run.err;
+        // Before the second rank 6, Invulnerability at rank 3 may still rise.
+        EXPECT_NE(run.out.find(c.brick_before), std::string::npos);
+        EXPECT_NE(run.out.find(c.brick_after), std::string::npos);
+        const std::vector<std::string> sheet = read_lines("AshVarg.txt");
+        for (const std::string& line : c.sheet_lines) EXPECT_TRUE(has_line(sheet, line)) << line;
+    }
 }
 
 TEST_F(FxPsionicsScenario, ASuperPowerHeroSetsPointsAsideForUnlistedFx) {
