@@ -382,4 +382,34 @@ TEST_F(FxPsionicsScenario, ThePsionicsPolicyDecidesTheMindwalkerTheDisciplinesTh
     }
 }
 
+TEST_F(FxPsionicsScenario, APsiPerkOrFlawChangesTheMindwalkersEnergy) {
+    using namespace answers;
+    struct Case {
+        Answers perks;  // the perk and flaw menus and their summary
+        std::string energy;
+        std::string perk_or_flaw_line;
+    };
+    const std::vector<Case> cases = {
+        // The psi perk page (44), Increased Energy (4): Will 12 and 3.
+        {{"44", "4", "0", "0", "y"}, "Psionic Energy Points: 15  _ _ _ _ _ _ _ _ _ _ _ _ _ _ _",
+         "   Increased Energy (\"Mindwalking\" book) (+3 psionic energy points, added already)"},
+        // The psi flaw page (55): Reduced Energy (13) takes 3, Exhausting Psi (1) leaves none.
+        {{"0", "55", "13", "0", "y"}, "Psionic Energy Points: 9  _ _ _ _ _ _ _ _ _",
+         "   Reduced Energy (\"Mindwalking\" book)"},
+        {{"0", "55", "1", "0", "y"}, "Psionic Energy Points: 0 ", "   Exhausting Psi (\"Mindwalking\" book)"},
+    };
+    const Answers skills = {"y", "5", "", "", "y", "", "0", "y"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.perk_or_flaw_line);
+        TempDirectory own_dir;
+        ProcessRun run = run_executable(join({title, individual_campaign, human_telepath, typed_in_abilities,
+                                              hero_answers({.perks = c.perks, .skills = skills}),
+                                              accept_proposed_file, no_more}));
+        ASSERT_EQ(run.status, 0) << run.err;
+        const std::vector<std::string> sheet = read_lines("AshVarg.txt");
+        EXPECT_TRUE(has_line(sheet, c.energy));
+        EXPECT_TRUE(has_line(sheet, c.perk_or_flaw_line));
+    }
+}
+
 }  // namespace
