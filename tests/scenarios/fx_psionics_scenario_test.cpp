@@ -412,4 +412,33 @@ TEST_F(FxPsionicsScenario, APsiPerkOrFlawChangesTheMindwalkersEnergy) {
     }
 }
 
+TEST_F(FxPsionicsScenario, AnArtKeepsTheHeroToItselfInLevelUpAndOnTheSheet) {
+    using namespace answers;
+    // Hermeticism (11 on the FX list, 9 points) in the initial purchase; at level 3 the FX list is opened.
+    ProcessRun run = run_executable(join({title, campaign_with_fx("2", true), human_soldier_hero,
+                                          soldier_assigns_60_points,
+                                          hero_answers({.skills = soldier_buys_fx({"11"}),
+                                                        .level = join({level("3"), {"0", "y"}}),
+                                                        .level_up = {"", "7", "0", "y"}}),
+                                          accept_proposed_file, no_more}));
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(occurrences(run.out, discount_message), 0u);
+    // No other FX broad skill, art or power, is offered.
+    EXPECT_NE(run.out.find("\x1b[5;1HHermeticism\x1b[6;1H  8.   Daedalus_improved 1 [4]"), std::string::npos);
+    EXPECT_NE(run.out.find("\x1b[12;1H 14.   Transmutation 1 [4]\x1b[1;1H0. DONE"), std::string::npos);
+    EXPECT_NE(run.out.find("50 skill points remain.  Enter your choice (0-14): "), std::string::npos);
+    const std::vector<std::string> sheet = read_lines("AshVarg.txt");
+    // The closed FX are left out although all skills are listed.
+    EXPECT_EQ(block_from(sheet, "FX (Heroic)"),
+              (std::vector<std::string>{"FX (Heroic)", "  Hermeticism                          ",
+                                        "    Daedalus_improved          (Rank 0)  --------",
+                                        "    Glamour                    (Rank 0)  --------",
+                                        "    Homunculus                 (Rank 0)  --------",
+                                        "    Ligature                   (Rank 0)  --------",
+                                        "    Shapechanging              (Rank 0)  --------",
+                                        "    Sleep_of_Morpheus          (Rank 0)  --------",
+                                        "    Transmutation              (Rank 0)  --------"}));
+    EXPECT_EQ(block_from(sheet, "FX energy points: "), (std::vector<std::string>{"FX energy points: _ _ _ _ _ "}));
+}
+
 }  // namespace
