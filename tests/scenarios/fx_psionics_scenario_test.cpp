@@ -111,6 +111,24 @@ TEST_F(FxPsionicsScenario, AFirstSuperPowerBoughtInLevelUpIsDiscountedAgainAfter
     EXPECT_EQ(block_from(sheet, "FX energy points: "), (std::vector<std::string>{"FX energy points: _ _ _ _ _ "}));
 }
 
+TEST_F(FxPsionicsScenario, ARejectedFirstSuperPowerLeavesNoFxBehind) {
+    using namespace answers;
+    // At level 3 Brick is bought, the purchases rejected, and nothing bought after the restart.
+    const Answers level_up = {"", "7", "24", "", "0", "n", "", "0", "y"};
+    ProcessRun run = run_executable(join({title, campaign_with_fx("2", true), human_soldier_hero,
+                                          soldier_assigns_60_points,
+                                          hero_answers({.level = join({level("3"), {"0", "y"}}), .level_up = level_up}),
+                                          accept_proposed_file, no_more}));
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(occurrences(run.out, discount_message), 1u);
+    const std::vector<std::string> sheet = read_lines("AshVarg.txt");
+    // Neither the power nor its specialties, nor FX energy: the section opens with the perks.
+    EXPECT_EQ(line_starting(sheet, "  Brick"), sheet.end());
+    EXPECT_EQ(line_starting(sheet, "    Body_armor"), sheet.end());
+    EXPECT_EQ(line_starting(sheet, "FX energy points: "), sheet.end());
+    EXPECT_TRUE(has_line(sheet, "FX (Heroic)"));
+}
+
 TEST_F(FxPsionicsScenario, AnotherFxEnergyPointWithoutFxSkillsByFxLevel) {
     using namespace answers;
     struct Case {
