@@ -459,4 +459,25 @@ TEST_F(FxPsionicsScenario, AnArtKeepsTheHeroToItselfInLevelUpAndOnTheSheet) {
     EXPECT_EQ(block_from(sheet, "FX energy points: "), (std::vector<std::string>{"FX energy points: _ _ _ _ _ "}));
 }
 
+TEST_F(FxPsionicsScenario, AFraalDiplomatsFreeTelepathyMakesHerAPsionicTalent) {
+    using namespace answers;
+    // A Fraal Diplomat Administrator, abilities typed in (Will 12), Combat Specialist as secondary profession;
+    // the free skills kept, the package declined, the Intelligence list looked at.
+    const Answers fraal_diplomat = {"1", "2", "2", "1", "y", "6", "8", "10", "10", "12", "12", "12", "y"};
+    const Answers skills = {"1", "y", "", "n", "", "4", "0", "y"};
+    ProcessRun run = run_executable(join({title, individual_campaign, fraal_diplomat,
+                                          hero_answers({.mutations = {}, .skills = skills}), accept_proposed_file,
+                                          no_more}));
+    ASSERT_EQ(run.status, 0) << run.err;
+    // Telepathy is her one discipline: ESP is not on sale.
+    EXPECT_NE(run.out.find("7 broad skills, 66 skill points remain.  Enter your choice (0-26): "), std::string::npos);
+    EXPECT_EQ(run.out.find(". ESP ["), std::string::npos);
+    const std::vector<std::string> sheet = read_lines("AshVarg.txt");
+    EXPECT_TRUE(has_line(sheet, "Profession:      Diplomat/Psionic Talent"));
+    EXPECT_TRUE(has_line(sheet, "  Secondary:     Combat Specialist"));
+    // A Fraal who is no mindwalker: her Will.
+    EXPECT_TRUE(has_line(sheet, "Psionic Energy Points: 12  _ _ _ _ _ _ _ _ _ _ _ _"));
+    EXPECT_TRUE(has_line(sheet, "  Telepathy                              12/ 6/ 3"));
+}
+
 }  // namespace
