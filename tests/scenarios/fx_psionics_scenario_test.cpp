@@ -480,4 +480,23 @@ TEST_F(FxPsionicsScenario, AFraalDiplomatsFreeTelepathyMakesHerAPsionicTalent) {
     EXPECT_TRUE(has_line(sheet, "  Telepathy                              12/ 6/ 3"));
 }
 
+TEST_F(FxPsionicsScenario, SuperiorTalentNumberOneOpensFourSpecialtiesOfTheDiscipline) {
+    using namespace answers;
+    // The psi perk Superior Talent #1 (psi page 44, entry 15); Telepathy (18 in the Personality list), then its
+    // last four specialties from the bottom of the list up: Tire, Suggest, Psychic_projection, Psychic_armor.
+    const Answers perks = {"44", "15", "0", "0", "y"};
+    const Answers skills = {"y", "11", "", "y", "", "6", "18", "31", "30", "29", "28", "0", "y"};
+    ProcessRun run = run_executable(join({title, individual_campaign, human_soldier_hero, soldier_assigns_60_points,
+                                          hero_answers({.perks = perks, .skills = skills}), accept_proposed_file,
+                                          no_more}));
+    ASSERT_EQ(run.status, 0) << run.err;
+    // The four are the only ones left on sale.
+    EXPECT_NE(run.out.find("Telepathy\x1b[17;1H 18.   Psychic_armor 2 [3]\x1b[18;1H 19.   Psychic_projection 2 [4]"
+                           "\x1b[19;1H 20.   Suggest 2 [4]\x1b[20;1H 21.   Tire 2 [4]\x1b[1;1H0. DONE"),
+              std::string::npos);
+    const std::vector<std::string> sheet = read_lines("AshVarg.txt");
+    EXPECT_TRUE(has_line(sheet, "   Superior Talent #1 (\"Mindwalking\" book) "));
+    EXPECT_TRUE(has_line(sheet, "    Tire                       Rank  1    5/ 2/ 1"));
+}
+
 }  // namespace
