@@ -24,13 +24,14 @@ Answers campaign_with_fx(const std::string& fx_level, bool guide_to_fx) {
     return a;
 }
 
-// A Human hero, a Mindwalker Telepath or an Adept, confirmed, whose abilities are typed in: Str, Dex, Con 10, Int and Will 12, Per 10.
+// A Human hero, a Mindwalker Telepath or an Adept, confirmed, whose abilities are typed in: Str, Dex, Con 10,
+// Int and Will 12, Per 10.
 const Answers typed_in_abilities = {"6", "10", "10", "10", "12", "12", "10", "y"};
 const Answers human_telepath = {"1", "1", "5", "8", "y"};
 const Answers human_adept = {"1", "1", "6", "y"};
 
-// The soldier's initial purchase, the FX group opened after the package; `fx` holds the FX purchases, each with
-// the answer the first super power's message waits for.
+// The soldier's initial purchase, the FX group opened after the package; `fx` holds the FX purchases, a super
+// power's with the answer its discount message waits for.
 Answers soldier_buys_fx(const Answers& fx) {
     return join({{"y", "11", "", "y", "", "7"}, fx, {"0", "y"}});
 }
