@@ -149,7 +149,8 @@ TEST_F(FxPsionicsScenario, AnotherFxEnergyPointWithoutFxSkillsByFxLevel) {
         TempDirectory own_dir;
         ProcessRun run = run_executable(
             join({title, campaign_with_fx(c.fx_level, false), human_soldier_hero, soldier_assigns_60_points,
-                  hero_answers({.level = join({level("3"), {"37", "0", "y"}}), .level_up = level_up_seen_nothing_bought}),
+                  hero_answers({.level = join({level("3"), {"37", "0", "y"}}),
+                                .level_up = level_up_seen_nothing_bought}),
                   accept_proposed_file, no_more}));
         ASSERT_EQ(run.status, 0) << run.err;
         EXPECT_NE(run.out.find(c.offer), std::string::npos);
@@ -223,7 +224,8 @@ TEST_F(FxPsionicsScenario, ASuperPowerHeroSetsPointsAsideForUnlistedFx) {
     const std::vector<std::string> sheet = read_lines("AshVarg.txt");
     EXPECT_TRUE(has_line(sheet, "FX (Super-heroic)"));
     EXPECT_TRUE(has_line(sheet, "  Super_power                             4/ 2/ 1 (-1 to cost)"));
-    EXPECT_EQ(block_from(sheet, "FX energy points: "), (std::vector<std::string>{"FX energy points: _ _ _ _ _ _ _ _ "}));
+    EXPECT_EQ(block_from(sheet, "FX energy points: "),
+              (std::vector<std::string>{"FX energy points: _ _ _ _ _ _ _ _ "}));
     auto spent = line_starting(sheet, "You spent 5 skill points on unlisted FX.");
     ASSERT_NE(spent, sheet.end());
     EXPECT_EQ(std::count(spent + 1, spent + 11, ""), 10);
