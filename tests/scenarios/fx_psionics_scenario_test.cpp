@@ -502,4 +502,41 @@ TEST_F(FxPsionicsScenario, SuperiorTalentNumberOneOpensFourSpecialtiesOfTheDisci
     EXPECT_TRUE(has_line(sheet, "    Tire                       Rank  1    5/ 2/ 1"));
 }
 
+TEST_F(FxPsionicsScenario, AnotherPsionicEnergyPointByGroupAndLevel) {
+    using namespace answers;
+    // Outside the Nyxhollow campaign the point costs 6 from level 6 for a Combat Spec, and 4 from level 5 for a
+    // Diplomat who buys at a mindwalker's cost.
+    const Answers human_diplomat = {"1", "1", "2", "1", "y", "6", "10", "10", "10", "12", "12", "12", "y"};
+    const Answers diplomat_skills = {"4", "y", "", "n", "", "0", "y"};
+    struct Case {
+        const char* who;
+        Answers hero;  // from the hero question to the ability scores
+        Answers skills;
+        std::string level;
+        std::string price;
+        bool offered;
+    };
+    const std::vector<Case> cases = {
+        {"a Combat Spec at level 5", join({human_soldier_hero, soldier_assigns_60_points}), soldier_skills, "5",
+         "[6]", false},
+        {"a Combat Spec at level 6", join({human_soldier_hero, soldier_assigns_60_points}), soldier_skills, "6",
+         "[6]", true},
+        {"a Diplomat with the mindwalker's cost at level 4", human_diplomat, diplomat_skills, "4", "[4]", false},
+        {"a Diplomat with the mindwalker's cost at level 5", human_diplomat, diplomat_skills, "5", "[4]", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.who);
+        TempDirectory own_dir;
+        ProcessRun run = run_executable(
+            join({title, individual_campaign, c.hero,
+                  hero_answers({.skills = c.skills, .level = join({level(c.level), {"0", "y"}}),
+                                .level_up = level_up_seen_nothing_bought}),
+                  accept_proposed_file, no_more}));
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_NE(run.out.find("points to spend or save..."), std::string::npos);
+        EXPECT_EQ(run.out.find("38. Another Psionic Energy Point " + c.price) != std::string::npos, c.offered);
+        EXPECT_EQ(run.out.find("38. Another Psionic Energy Point") != std::string::npos, c.offered);
+    }
+}
+
 }  // namespace
