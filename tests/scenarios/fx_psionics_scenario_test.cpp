@@ -539,4 +539,23 @@ TEST_F(FxPsionicsScenario, AnotherPsionicEnergyPointByGroupAndLevel) {
     }
 }
 
+TEST_F(FxPsionicsScenario, SupportingCastTakesAFirstSuperPowerFromItsHundredPoints) {
+    using namespace answers;
+    // A Human supporting-cast Diplomat, abilities typed in, Combat Specialist as secondary profession; Brick bought
+    // from the hundred points.
+    const Answers human_diplomat = {"2", "1", "2", "1", "y", "6", "10", "10", "10", "12", "12", "12", "y"};
+    ProcessRun run = run_executable(join({title, campaign_with_fx("2", true), human_diplomat,
+                                          supporting_answers({.mutations = {"n"},
+                                                              .level_up = {"7", "24", "", "0", "y"},
+                                                              .identity = {"Kessa", "2"}}),
+                                          accept_proposed_file, no_more}));
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(occurrences(run.out, discount_message), 1u);
+    const std::vector<std::string> sheet = read_lines("Kessa.txt");
+    // No FX heading for supporting cast, but the power, its discount and its energy.
+    EXPECT_EQ(line_starting(sheet, "FX ("), sheet.end());
+    EXPECT_TRUE(has_line(sheet, "  Brick                                 (-1 to cost)"));
+    EXPECT_EQ(block_from(sheet, "FX energy points: "), (std::vector<std::string>{"FX energy points: _ _ _ _ _ "}));
+}
+
 }  // namespace
