@@ -1,0 +1,381 @@
+// Runs that make several characters with "Do another? (Y/N)": supporting cast of every profession and several
+// species, and heroes before and after them. Nothing of one character may reach the next: each character's
+// screens and sheet are those it gets when it is the only character of its run.
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "scenarios/answers.h"
+#include "support/scenario.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Lines = std::vector<std::string>;
+using RunsScenario = ScenarioTest;
+
+// One character from the role question to the accepted file name, and the sheet it writes.
+struct CastMember {
+    const char* label;
+    Answers answers;
+    const char* sheet;
+};
+
+Answers supporting(const Answers& creation, const answers::SupportingStages& stages) {
+    return join({creation, answers::supporting_answers(stages), answers::accept_proposed_file});
+}
+
+// The abilities a supporting-cast character keeps: assign points, "0" at once, confirmed.
+const Answers keeps_starting_scores = {"1", "0", "y"};
+
+std::vector<CastMember> supporting_cast() {
+    using namespace answers;
+    const Answers one_backpack = {"1", "0", "0", "0", "0", "0", "0", "0"};
+    return {
+        // A Human Free Agent (Bounty Hunter) with a perk and a flaw, Endurance twice and Survival bought free,
+        // a laser pistol, a backpack and every personality choice.
+        {"Human Free Agent",
+         supporting(join({{"2", "1", "3", "1", "y"}, keeps_starting_scores}),
+                    {.mutations = no_mutations,
+                     .perks = {"2", "0", "6", "0", "y"},  // Ambidextrous; Clumsy
+                     .skills = {"y", "1"},                // free skills; the resistance bonus on Strength
+                     .level_up = {"3", "9", "9", "11", "0", "y"},
+                     .weapons = {"4", "0"},
+                     .gear = one_backpack,
+                     .personality = {"1", "1", "3", "1"},
+                     .identity = {"Bo Rusk", "1"}}),
+         "BoRusk.txt"},
+        // A Fraal Mind Walker (Biokineticist) with ESP as situation bonus and three Will specialties.
+        {"Fraal Mind Walker",
+         supporting(join({{"2", "2", "5", "1", "y"}, keeps_starting_scores}),
+                    {.skills = {"y", "2", ""},
+                     .level_up = {"5", "10", "11", "15", "0", "y"},
+                     .personality = {"6", "3", "0", "4"},
+                     .identity = {"Ilo Fen", "2"}}),
+         "IloFen.txt"},
+        {"Human Diplomat",
+         supporting(join({{"2", "1", "2", "3", "y"}, keeps_starting_scores}),
+                    {.mutations = no_mutations, .identity = {"Dee Ama", "2"}}),
+         "DeeAma.txt"},
+        {"Human Tech Op",
+         supporting(join({{"2", "1", "4", "1", "y"}, keeps_starting_scores}),
+                    {.mutations = no_mutations,
+                     .skills = {"y"},
+                     .level_up = {"4", "8", "0", "y"},
+                     .identity = {"Tek Oro", "1"}}),
+         "TekOro.txt"},
+        {"Human Combat Spec",
+         supporting(join({{"2", "1", "1", "10", "y"}, keeps_starting_scores}),
+                    {.mutations = no_mutations, .skills = {"y", "11"}, .identity = {"Sol Dar", "1"}}),
+         "SolDar.txt"},
+        {"Elf Wizard",
+         supporting(join({{"2", "WH", "3", "6", "y"}, keeps_starting_scores}),
+                    {.skills = {"2", "y"}, .level_up = {"4", "8", "0", "y"}, .identity = {"Elo Wiz", "2"}}),
+         "EloWiz.txt"},
+        // A robot: scores typed in, a Good Processor, no armour or cybergear stage; Business and a specialty.
+        {"Robot",
+         join({{"2", "13", "y", "6", "10", "10", "10", "13", "5", "5", "y"}, starting_points_seen, {"3", "0", "y"},
+               no_perks_or_flaws, {"y"}, {"4", "8", "9", "0", "y"}, no_weapons, no_gear, no_personality,
+               {"Tin Can", "1"}, accept_proposed_file}),
+         "TinCan.txt"},
+    };
+}
+
+const CastMember& hero() {
+    using namespace answers;
+    static const CastMember h{"Human Soldier hero",
+                              join({human_soldier_hero, soldier_assigns_60_points, hero_rest, accept_proposed_file}),
+                              "AshVarg.txt"};
+    return h;
+}
+
+// What a run shows and writes: each character's screens from the role question to "Do another? (Y/N) ", and
+// the sheets.
+struct Made {
+    ProcessRun run;
+    Lines passes;
+    std::map<std::string, std::string> sheets;
+};
+
+Lines passes_of(const std::string& out) {
+    const std::string role = "1.  Hero (Player Character)";
+    const std::string closing = "Do another? (Y/N) ";
+    Lines passes;
+    for (std::size_t at = out.find(role); at != std::string::npos;) {
+        const std::size_t next = out.find(role, at + role.size());
+        const std::string pass = out.substr(at, next == std::string::npos ? std::string::npos : next - at);
+        passes.push_back(pass.substr(0, pass.find(closing)));
+        at = next;
+    }
+    return passes;
+}
+
+// The characters made one after another in a run of their own, in a fresh directory.
+Made make_in(const fs::path& dir, const std::vector<const CastMember*>& characters) {
+    using namespace answers;
+    Answers all = join({title, individual_campaign});
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+        all = join({all, characters[i]->answers, i + 1 < characters.size() ? Answers{"y"} : no_more});
+    }
+    const fs::path home = fs::current_path();
+    fs::create_directories(dir);
+    fs::current_path(dir);
+    Made made;
+    made.run = run_executable(all);
+    made.passes = passes_of(made.run.out);
+    for (const CastMember* c : characters)
+        if (fs::exists(c->sheet)) made.sheets[c->sheet] = read_file(c->sheet);
+    fs::current_path(home);
+    return made;
+}
+
+// Each supporting-cast character, and the hero, made right after another character is the same character as
+// when made alone: screens, prices, menus, file name question and sheet.
+TEST_F(RunsScenario, ACharacterMadeAfterAnotherIsTheOneMadeAlone) {
+    std::vector<CastMember> cast = supporting_cast();
+    std::vector<const CastMember*> everyone;
+    for (const CastMember& c : cast) everyone.push_back(&c);
+    everyone.push_back(&hero());
+
+    std::map<std::string, Made> alone;
+    for (const CastMember* c : everyone) {
+        alone[c->label] = make_in(dir.path() / ("alone " + std::string(c->label)), {c});
+        const Made& a = alone[c->label];
+        ASSERT_EQ(a.run.status, 0) << c->label << a.run.err;
+        ASSERT_EQ(a.passes.size(), 1u) << c->label;
+        ASSERT_EQ(a.sheets.count(c->sheet), 1u) << c->label;
+    }
+    auto expect_as_alone = [&](const Made& made, std::size_t pass, const CastMember& c, const std::string& run) {
+        ASSERT_GT(made.passes.size(), pass) << run;
+        EXPECT_EQ(made.passes[pass], alone[c.label].passes[0]) << c.label << " in " << run;
+        EXPECT_EQ(made.sheets.at(c.sheet), alone[c.label].sheets.at(c.sheet)) << c.label << " in " << run;
+    };
+
+    int n = 0;
+    for (const CastMember& c : cast) {
+        // The hero, then this character; this character, then the hero.
+        const std::string run = std::string("hero and ") + c.label;
+        const Made made = make_in(dir.path() / ("pair " + std::to_string(++n)), {&hero(), &c});
+        ASSERT_EQ(made.run.status, 0) << run << made.run.err;
+        expect_as_alone(made, 1, c, run);
+        const Made back = make_in(dir.path() / ("back " + std::to_string(n)), {&c, &hero()});
+        ASSERT_EQ(back.run.status, 0) << run << back.run.err;
+        expect_as_alone(back, 1, hero(), run);
+    }
+
+    // All of them in one run, each after all the others before it.
+    const Made chain = make_in(dir.path() / "everyone", everyone);
+    ASSERT_EQ(chain.run.status, 0) << chain.run.err;
+    ASSERT_EQ(chain.passes.size(), everyone.size());
+    for (std::size_t i = 0; i < everyone.size(); ++i) expect_as_alone(chain, i, *everyone[i], "everyone");
+}
+
+// The compact sheet of a supporting-cast character who chose something in every stage, line by line: the
+// one-line identity and the personality line, the ability rows with bracketed modifiers and no untrained column,
+// the weapon line without heading, only owned skills under no headings, perks and flaws with their remarks, the
+// short personal data, gear headings without gaps, the tolerance line without the cybertech heading, and no point
+// totals, adventure log or closing lines.
+TEST_F(RunsScenario, TheCompactSheetOfASupportingFreeAgent) {
+    const std::vector<CastMember> cast = supporting_cast();
+    const Made made = make_in(dir.path() / "bo", {&cast[0]});
+    ASSERT_EQ(made.run.status, 0) << made.run.err;
+    const Lines expected = {
+        "                KORVESSAN",
+        "             Supporting Cast",
+        "",
+        "Bo Rusk  Human  Male  Free Agent  Bounty Hunter",
+        "Anti-Authority  All for Love  Aggressive, Calm",
+        "",
+        "Strength        4  [-]   Damage Adjustment -1",
+        "Dexterity      11  [+1]",
+        "Constitution    4",
+        "Intelligence    4  [-1]",
+        "Will            9  [-]",
+        "Personality     4",
+        "",
+        "Actions per round: 1",
+        "",
+        "ACTION CHECK SCORES:    Marginal 10+  Ordinary 9  Good 4  Amazing 2",
+        "  Action Check Modifier: +d0",
+        "",
+        "Attacks: ",
+        "  Unarmed [untrained]:    2/ 1/ 0   d4-1s/d4s/d4+1s",
+        "                                     unarmed combat modifier +d4",
+        "  Weapons:",
+        "    Pistol_laser         5/ 2/ 1   En/O  d4+1w/d6+1w/d4m",
+        "",
+        "Defenses:",
+        "  Armor:",
+        "",
+        "",
+        "COMBAT MOVEMENT RATES",
+        "Sprint:    14",
+        "Run:       10",
+        "Walk:       4",
+        "Easy Swim:  2",
+        "Swim:       4",
+        "",
+        "DURABILITY",
+        "Stun      4   _ _ _ _",
+        "Wound     4   _ _ _ _",
+        "Mortal    2   _ _",
+        "Fatigue   2   _ _",
+        "",
+        "",
+        "Skills: (* = career or recommended skill)",
+        "",
+        "  Athletics                               4/ 2/ 1 *",
+        "  Vehicle_Operation                      11/ 5/ 2",
+        "  Stamina                                 4/ 2/ 1 *",
+        "    Endurance                  Rank  2    6/ 3/ 1 *",
+        "  Survival                                4/ 2/ 1 *",
+        "  Knowledge                               4/ 2/ 1",
+        "  Awareness                               9/ 4/ 2",
+        "  Interaction                             4/ 2/ 1",
+        "",
+        "Perks:  ",
+        "   Ambidextrous (no penalty for main, only +2 for off hand)",
+        "",
+        "Flaws: ",
+        "   Clumsy (+1 penalty on all dexterity-based skills)",
+        "",
+        "",
+        "",
+        "PERSONAL DATA:",
+        "",
+        "  Age:      Height:       Weight:",
+        "",
+        "  Appearance:",
+        "",
+        "",
+        "  Allegiance:",
+        "",
+        "EQUIPMENT: ",
+        "Clothing and Accessories: (ask about antiscan weave)",
+        "   1  Backpack",
+        "",
+        "Communications:",
+        "",
+        "Medical Gear:",
+        "",
+        "Professional Equipment:",
+        "",
+        "Sensors:",
+        "",
+        "Survival Gear:  (ask about climate weave)",
+        "",
+        "Miscellaneous Gear:",
+        "",
+        "  Cyber Tolerance 2/1/1",
+        "",
+        "",
+    };
+    EXPECT_EQ(read_lines(dir.path() / "bo" / "BoRusk.txt"), expected);
+}
+
+// The male-and-female question of a home-made species is a hero's, asked once per run: supporting cast of the
+// species are never asked it, leave it unanswered for a later hero, and always choose a gender; a later hero
+// follows the first hero's answer.
+TEST_F(RunsScenario, TheHomeMadeSpeciesGenderQuestionOncePerRunAroundSupportingCast) {
+    using namespace answers;
+    const Answers define_zorn = {"3", "0", "1", "Zorn", "0", "0"};
+    const std::string question = "Does the Zorn species exist as male and female? (Y/N) ";
+    // A Zorn Tech Op Hacker hero; the identity answers follow the player's name.
+    auto zorn_hero = [](const std::string& name, const Answers& gender) {
+        const HeroStages stages{.mutations = {},
+                                .skills = {"y", "", "n", "", "0", "y"},
+                                .identity = join({{name, "Pat"}, gender})};
+        return join({{"1", "14", "4", "7", "y"}, {"1", "1", "8", "3", "8", "5", "8", "y"}, hero_answers(stages),
+                     accept_proposed_file});
+    };
+    // A supporting-cast Zorn Tech Op Hacker: asked straight for the gender (2 Female).
+    auto zorn_supporting = [](const std::string& name) {
+        return join({{"2", "14", "4", "7", "y"}, keeps_starting_scores,
+                     supporting_answers({.skills = {"y"}, .identity = {name, "2"}}), accept_proposed_file});
+    };
+    struct Case {
+        const char* label;
+        std::vector<Answers> characters;
+        std::vector<int> questions;  // how often each pass asks the male-and-female question
+        std::vector<int> gender_menus;
+        std::map<std::string, std::string> genders;  // sheet -> its gender line
+    };
+    const std::string special = "Gender:          Special";
+    const std::vector<Case> cases = {
+        {"supporting cast first",
+         {zorn_supporting("Sia"), zorn_hero("Hal", {"n"})},
+         {0, 1},
+         {1, 0},
+         {{"Sia.txt", "Sia  Zorn  Female  Tech Op  Hacker"}, {"Hal.txt", special}}},
+        {"the hero says no",
+         {zorn_hero("Hal", {"n"}), zorn_supporting("Sia"), zorn_hero("Hem", {})},
+         {1, 0, 0},
+         {0, 1, 0},
+         {{"Hal.txt", special}, {"Sia.txt", "Sia  Zorn  Female  Tech Op  Hacker"}, {"Hem.txt", special}}},
+        {"the hero says yes",
+         {zorn_hero("Hal", {"y", "1"}), zorn_supporting("Sia"), zorn_hero("Hem", {"2"})},
+         {1, 0, 0},
+         {1, 1, 1},
+         {{"Hal.txt", "Gender:          Male"},
+          {"Sia.txt", "Sia  Zorn  Female  Tech Op  Hacker"},
+          {"Hem.txt", "Gender:          Female"}}},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        Answers all = join({title, define_zorn});
+        for (std::size_t i = 0; i < c.characters.size(); ++i)
+            all = join({all, c.characters[i], i + 1 < c.characters.size() ? Answers{"y"} : no_more});
+        const fs::path here = dir.path() / std::to_string(++n);
+        fs::create_directories(here);
+        fs::current_path(here);
+        const ProcessRun run = run_executable(all);
+        ASSERT_EQ(run.status, 0) << c.label << run.err;
+        const Lines passes = passes_of(run.out);
+        ASSERT_EQ(passes.size(), c.characters.size()) << c.label;
+        for (std::size_t i = 0; i < passes.size(); ++i) {
+            auto count = [&](const std::string& text) {
+                int k = 0;
+                for (std::size_t at = passes[i].find(text); at != std::string::npos; at = passes[i].find(text, at + 1))
+                    ++k;
+                return k;
+            };
+            EXPECT_EQ(count(question), c.questions[i]) << c.label << ", character " << i + 1;
+            EXPECT_EQ(count("1. Male   2. Female   Choose: "), c.gender_menus[i]) << c.label << ", character " << i + 1;
+        }
+        for (const auto& [sheet, line] : c.genders) {
+            const Lines lines = read_lines(sheet);
+            EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << c.label << ": " << sheet;
+        }
+        fs::current_path(dir.path());
+    }
+}
+
+// A supporting-cast character given the name of the hero before him is asked whether to overwrite the hero's
+// sheet; yes leaves exactly his compact sheet in the file, nothing of the longer hero sheet after it.
+TEST_F(RunsScenario, ASupportingSheetOverwritesTheLongerHeroSheet) {
+    using namespace answers;
+    const Answers creation = join({{"2", "1", "1", "10", "y"}, keeps_starting_scores});
+    const CastMember namesake{
+        "supporting Ash Varga",
+        join({creation, supporting_answers({.mutations = no_mutations, .skills = {"y", "11"}, .identity = {"Ash Varga", "1"}})}),
+        "AshVarg.txt"};
+    CastMember alone = namesake;
+    alone.answers = join({alone.answers, accept_proposed_file});
+    CastMember after_hero = namesake;
+    after_hero.answers = join({after_hero.answers, {"y"}});  // "Overwrite? (Y/N): " yes
+    const Made single = make_in(dir.path() / "alone", {&alone});
+    const Made both = make_in(dir.path() / "both", {&hero(), &after_hero});
+    ASSERT_EQ(single.run.status, 0) << single.run.err;
+    ASSERT_EQ(both.run.status, 0) << both.run.err;
+    ASSERT_EQ(both.passes.size(), 2u);
+    EXPECT_NE(both.passes[1].find("File named AshVarg.txt already exists.  Overwrite? (Y/N): "), std::string::npos);
+    EXPECT_EQ(both.passes[1].find("okay for"), std::string::npos);
+    EXPECT_EQ(both.sheets.at("AshVarg.txt"), single.sheets.at("AshVarg.txt"));
+}
+
+}  // namespace
