@@ -77,6 +77,16 @@ std::vector<CastMember> supporting_cast() {
          supporting(join({{"2", "WH", "3", "6", "y"}, keeps_starting_scores}),
                     {.skills = {"2", "y"}, .level_up = {"4", "8", "0", "y"}, .identity = {"Elo Wiz", "2"}}),
          "EloWiz.txt"},
+        // A Mechalus Tech Op with a laser pistol, cerametal armour and Good body plating besides the built-in
+        // implants.
+        {"Mechalus Tech Op",
+         supporting(join({{"2", "3", "4", "1", "y"}, keeps_starting_scores}),
+                    {.skills = {"y"},
+                     .weapons = {"4", "0"},
+                     .armour = {"4", "0"},
+                     .cybergear = {"4", "2", "0", "y", "0", "y"},  // Body_Plating Good; no programs
+                     .identity = {"Mek One", "1"}}),
+         "MekOne.txt"},
         // A robot: scores typed in, a Good Processor, no armour or cybergear stage; Business and a specialty.
         {"Robot",
          join({{"2", "13", "y", "6", "10", "10", "10", "13", "5", "5", "y"}, starting_points_seen, {"3", "0", "y"},
