@@ -126,9 +126,10 @@ Lines passes_of(const std::string& out) {
 }
 
 // The characters made one after another in a run of their own, in a fresh directory.
-Made make_in(const fs::path& dir, const std::vector<const CastMember*>& characters) {
+Made make_in(const fs::path& dir, const std::vector<const CastMember*>& characters,
+             const Answers& campaign = answers::individual_campaign) {
     using namespace answers;
-    Answers all = join({title, individual_campaign});
+    Answers all = join({title, campaign});
     for (std::size_t i = 0; i < characters.size(); ++i) {
         all = join({all, characters[i]->answers, i + 1 < characters.size() ? Answers{"y"} : no_more});
     }
@@ -386,6 +387,52 @@ TEST_F(RunsScenario, ASupportingSheetOverwritesTheLongerHeroSheet) {
     EXPECT_NE(both.passes[1].find("File named AshVarg.txt already exists.  Overwrite? (Y/N): "), std::string::npos);
     EXPECT_EQ(both.passes[1].find("okay for"), std::string::npos);
     EXPECT_EQ(both.sheets.at("AshVarg.txt"), single.sheets.at("AshVarg.txt"));
+}
+
+// In a campaign with heroic FX the FX arts are priced for every character afresh: a supporting character who
+// takes a super power (and its discount) or a single art, or a hero, leaves the next character the FX list, the
+// prices and the sheet it gets when made alone.
+TEST_F(RunsScenario, FxPricesStartAfreshForEachCharacter) {
+    using namespace answers;
+    const Answers heroic_fx_campaign = {"3", "15", "2", "0", "0"};
+    // A supporting Human Free Agent who opens the FX list at level-up and buys from it.
+    auto fx_buyer = [](const char* label, const Answers& buys, const std::string& name, const char* sheet) {
+        return CastMember{label,
+                          supporting(join({{"2", "1", "3", "1", "y"}, keeps_starting_scores}),
+                                     {.mutations = no_mutations,
+                                      .skills = {"y", "1"},
+                                      .level_up = join({{"7"}, buys, {"0", "y"}}),
+                                      .identity = {name, "1"}}),
+                          sheet};
+    };
+    const CastMember arcane = fx_buyer("Arcane_Magic_FX buyer", {"8"}, "Xa", "Xa.txt");
+    const CastMember faith = fx_buyer("Faith_FX buyer", {"9"}, "Zc", "Zc.txt");
+    const CastMember super_power = fx_buyer("super power buyer", {"10", "8"}, "Yb", "Yb.txt");
+    const std::vector<std::pair<const CastMember*, const CastMember*>> runs = {
+        {&arcane, &super_power}, {&super_power, &arcane}, {&faith, &super_power},
+        {&super_power, &faith},  {&hero(), &super_power}, {&super_power, &hero()},
+    };
+    std::map<std::string, Made> alone;
+    for (const CastMember* c : {&arcane, &faith, &super_power, &hero()}) {
+        alone[c->label] = make_in(dir.path() / ("alone " + std::string(c->label)), {c}, heroic_fx_campaign);
+        ASSERT_EQ(alone[c->label].run.status, 0) << c->label << alone[c->label].run.err;
+        ASSERT_EQ(alone[c->label].passes.size(), 1u) << c->label;
+    }
+    // The super power shows on the sheet with its discount, under the FX energy points.
+    const Lines sheet = read_lines(dir.path() / "alone super power buyer" / "Yb.txt");
+    const Lines fx_lines = {"  Super_power                             4/ 2/ 1 (-1 to cost)", "",
+                            "FX energy points: _ _ _ _ _ ", "", "Perks:  None"};
+    EXPECT_NE(std::search(sheet.begin(), sheet.end(), fx_lines.begin(), fx_lines.end()), sheet.end());
+    EXPECT_NE(alone["Arcane_Magic_FX buyer"].passes[0].find(" 8. Arcane_Magic_FX [15]"), std::string::npos);
+    int n = 0;
+    for (const auto& [first, second] : runs) {
+        const std::string run = std::string(first->label) + ", then " + second->label;
+        const Made made = make_in(dir.path() / ("run " + std::to_string(++n)), {first, second}, heroic_fx_campaign);
+        ASSERT_EQ(made.run.status, 0) << run << made.run.err;
+        ASSERT_EQ(made.passes.size(), 2u) << run;
+        EXPECT_EQ(made.passes[1], alone[second->label].passes[0]) << run;
+        EXPECT_EQ(made.sheets.at(second->sheet), alone[second->label].sheets.at(second->sheet)) << run;
+    }
 }
 
 }  // namespace
