@@ -435,4 +435,56 @@ TEST_F(RunsScenario, FxPricesStartAfreshForEachCharacter) {
     }
 }
 
+// Blocks of the compact sheet that follow a supporting character's species and profession: a Fraal Mind
+// Walker's identity and psionic energy, a Mechalus's armour line and built-in implants beside the one bought, and
+// a robot's identity (no profession, no career), its defences without armour, its movement without swimming,
+// durability without fatigue and its parts closing the sheet.
+TEST_F(RunsScenario, CompactSheetBlocksOfSupportingSpecies) {
+    const std::vector<CastMember> cast = supporting_cast();
+    struct Case {
+        const char* label;
+        std::vector<Lines> blocks;
+        Lines ending;  // the last lines of the sheet
+    };
+    const std::vector<Case> cases = {
+        {"Fraal Mind Walker",
+         {{"             Supporting Cast", "", "Ilo Fen  Fraal  Female  Mind Walker  Biokineticist",
+           "Ethical  Discovery  Calm", "", "Strength        4  [-1]   Damage Adjustment -1"},
+          {"Fatigue   5   _ _ _ _ _", "", "Psionic Energy Points: 17  _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _", "", "",
+           "Skills: (* = career or recommended skill)", "", "  Vehicle_Operation                       4/ 2/ 1"},
+          {"  Awareness                              11/ 5/ 2", "    Intuition                  Rank  1   12/ 6/ 3",
+           "    Perception                 Rank  1   12/ 6/ 3", "  Resolve                                11/ 5/ 2",
+           "    Mental_resolve             Rank  1   12/ 6/ 3"}},
+         {"Miscellaneous Gear:", "", "  Cyber Tolerance 4/3/2", "", ""}},
+        {"Mechalus Tech Op",
+         {{"Mek One  Mechalus  Male  Tech Op  Archaeologist", "", ""},
+          {"  Weapons:", "    Pistol_laser         4/ 2/ 1   En/O  d4+1w/d6+1w/d4m", "", "Defenses:", "  Armor:",
+           "    Cerametal_armor      4/ 2/ 1   O   d6+1/d8+1/d6", "", "", "COMBAT MOVEMENT RATES"}},
+         {"Miscellaneous Gear:", "", "  Body_Plating, Good   d6 (LI), d4+1 (HI), d4+1 (En)",
+          "  All mechalus have good nanocomputer equivalent.", "  All mechalus have 2 data slots.",
+          "  All mechalus have equivalent of a reflex device.", "", "  Cykosis:  _ _ _", "  Cyber Tolerance 5/3/2", "",
+          ""}},
+        {"Robot",
+         {{"Tin Can  Robot  Male  -  ", "", "", "Strength       10  [-]   Damage Adjustment 0"},
+          {"Defenses:", "", "", "COMBAT MOVEMENT RATES", "Sprint:    20", "Run:       12", "Walk:       4", "",
+           "DURABILITY", "Stun     10   _ _ _ _ _ _ _ _ _ _", "Wound    10   _ _ _ _ _ _ _ _ _ _",
+           "Mortal    5   _ _ _ _ _", "", "", "Skills: (* = career or recommended skill)", "",
+           "  Business                               14/ 7/ 3", "    Illicit_business           Rank  1   15/ 7/ 3", ""}},
+         {"Miscellaneous Gear:", "", "", "Robot Parts:", "", "  Good Processor", "  Servo", "  Standard casing",
+          "  1 m to 2 m", "  Wireless", "  Claw", "  Tracks", "  Pickup/Voicebox", "  Video", "", ""}},
+    };
+    for (const Case& c : cases) {
+        const auto member = std::find_if(cast.begin(), cast.end(), [&](const CastMember& m) { return c.label == std::string(m.label); });
+        ASSERT_NE(member, cast.end()) << c.label;
+        const Made made = make_in(dir.path() / c.label, {&*member});
+        ASSERT_EQ(made.run.status, 0) << c.label << made.run.err;
+        const Lines sheet = read_lines(dir.path() / c.label / member->sheet);
+        for (const Lines& block : c.blocks)
+            EXPECT_NE(std::search(sheet.begin(), sheet.end(), block.begin(), block.end()), sheet.end())
+                << c.label << ": " << block.front();
+        ASSERT_GE(sheet.size(), c.ending.size()) << c.label;
+        EXPECT_EQ(Lines(sheet.end() - static_cast<std::ptrdiff_t>(c.ending.size()), sheet.end()), c.ending) << c.label;
+    }
+}
+
 }  // namespace
