@@ -104,6 +104,18 @@ const CastMember& hero() {
     return h;
 }
 
+// A robot hero at level 1 in a light neutronite casing, with two robot perks, an ordinary perk and a robot flaw.
+const CastMember& robot_hero() {
+    using namespace answers;
+    static const CastMember h{
+        "Robot hero",
+        join({{"1", "13", "y", "6", "10", "8", "12", "13", "5", "4", "y"}, starting_points_seen, level_one,
+              {"23", "0", "y"}, {"43", "1", "7", "16", "13", "0", "54", "7", "0", "y"}, {"y", "", "0", "y"}, no_weapons,
+              no_gear, no_personality, {"Robbie", "Mira"}, accept_proposed_file}),
+        "Robbie.txt"};
+    return h;
+}
+
 // What a run shows and writes: each character's screens from the role question to "Do another? (Y/N) ", and
 // the sheets.
 struct Made {
@@ -152,6 +164,7 @@ TEST_F(RunsScenario, ACharacterMadeAfterAnotherIsTheOneMadeAlone) {
     std::vector<const CastMember*> everyone;
     for (const CastMember& c : cast) everyone.push_back(&c);
     everyone.push_back(&hero());
+    everyone.push_back(&robot_hero());
 
     std::map<std::string, Made> alone;
     for (const CastMember* c : everyone) {
@@ -178,6 +191,11 @@ TEST_F(RunsScenario, ACharacterMadeAfterAnotherIsTheOneMadeAlone) {
         ASSERT_EQ(back.run.status, 0) << run << back.run.err;
         expect_as_alone(back, 1, hero(), run);
     }
+    // The supporting robot after the robot hero (the chain below has the hero after the supporting robot).
+    const CastMember& robot = cast.back();
+    const Made robots = make_in(dir.path() / "robots", {&robot_hero(), &robot});
+    ASSERT_EQ(robots.run.status, 0) << robots.run.err;
+    expect_as_alone(robots, 1, robot, "robot hero and robot");
 
     // All of them in one run, each after all the others before it.
     const Made chain = make_in(dir.path() / "everyone", everyone);
