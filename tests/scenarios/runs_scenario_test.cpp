@@ -505,4 +505,39 @@ TEST_F(RunsScenario, CompactSheetBlocksOfSupportingSpecies) {
     }
 }
 
+// The supporting-cast personality line under the identity line: what was not chosen is "--", a second trait
+// follows the first after ", ", and with nothing chosen the line stays empty before the empty line.
+TEST_F(RunsScenario, TheSupportingPersonalityLine) {
+    using namespace answers;
+    struct Case {
+        Answers personality;  // moral attitude, traits, motivation
+        std::string line;
+    };
+    const std::vector<Case> cases = {
+        {{"1", "0", "0"}, "Anti-Authority  --  --"},
+        {{"0", "0", "4"}, "--  Discovery  --"},
+        {{"0", "2", "0", "0"}, "--  --  Amoral"},
+        {{"1", "1", "3", "1"}, "Anti-Authority  All for Love  Aggressive, Calm"},
+        {{"0", "0", "0"}, ""},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const CastMember member{"Sol Dar",
+                                supporting(join({{"2", "1", "1", "10", "y"}, keeps_starting_scores}),
+                                           {.mutations = no_mutations,
+                                            .skills = {"y", "11"},
+                                            .personality = c.personality,
+                                            .identity = {"Sol Dar", "1"}}),
+                                "SolDar.txt"};
+        const fs::path here = dir.path() / std::to_string(++n);
+        const Made made = make_in(here, {&member});
+        ASSERT_EQ(made.run.status, 0) << c.line << made.run.err;
+        const Lines sheet = read_lines(here / "SolDar.txt");
+        ASSERT_GE(sheet.size(), 7u);
+        EXPECT_EQ(Lines(sheet.begin() + 3, sheet.begin() + 7),
+                  (Lines{"Sol Dar  Human  Male  Combat Spec  Soldier", c.line, "", "Strength       11  [+1]   Damage Adjustment +1"}))
+            << c.line;
+    }
+}
+
 }  // namespace
