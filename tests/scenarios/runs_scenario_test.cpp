@@ -89,7 +89,7 @@ std::vector<CastMember> supporting_cast() {
          "MekOne.txt"},
         // A robot: scores typed in, a Good Processor, no armour or cybergear stage; Business and a specialty.
         {"Robot",
-         join({{"2", "13", "y", "6", "10", "10", "10", "13", "5", "5", "y"}, starting_points_seen, {"3", "0", "y"},
+         join({{"2", "13", "y", "6", "10", "10", "10", "13", "5", "5", "y"}, {"3", "0", "y"},
                no_perks_or_flaws, {"y"}, {"4", "8", "9", "0", "y"}, no_weapons, no_gear, no_personality,
                {"Tin Can", "1"}, accept_proposed_file}),
          "TinCan.txt"},
@@ -109,7 +109,7 @@ const CastMember& robot_hero() {
     using namespace answers;
     static const CastMember h{
         "Robot hero",
-        join({{"1", "13", "y", "6", "10", "8", "12", "13", "5", "4", "y"}, starting_points_seen, level_one,
+        join({{"1", "13", "y", "6", "10", "8", "12", "13", "5", "4", "y"}, level_one,
               {"23", "0", "y"}, {"43", "1", "7", "16", "13", "0", "54", "7", "0", "y"}, {"y", "", "0", "y"}, no_weapons,
               no_gear, no_personality, {"Robbie", "Mira"}, accept_proposed_file}),
         "Robbie.txt"};
