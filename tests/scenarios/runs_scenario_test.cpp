@@ -540,4 +540,50 @@ TEST_F(RunsScenario, TheSupportingPersonalityLine) {
     }
 }
 
+// Orrenvast supporting cast: a Hatire who buys Faith-Plus, a Borealin after her and a Hatire who buys nothing
+// after him. The perk keeps the name the nation gives it, character by character, and each comes out as when
+// made alone.
+TEST_F(RunsScenario, OrrenvastSupportingCastKeepTheirOwnFaith) {
+    using namespace answers;
+    const Answers orrenvast = {"2", "0", "0"};
+    // A supporting Human of the nation, Free Agent Explorer, with the resistance bonus on Strength.
+    auto explorer_of = [](const char* label, const char* nation, const Answers& perks, const std::string& name,
+                          const char* sheet) {
+        return CastMember{label,
+                          supporting(join({{"2", "1", nation, "3", "3", "y"}, keeps_starting_scores}),
+                                     {.mutations = no_mutations, .perks = perks, .skills = {"y", "1"},
+                                      .identity = {name, "2"}}),
+                          sheet};
+    };
+    const CastMember faith_plus = explorer_of("Hatire with Faith-Plus", "3", {"", "6", "0", "0", "y"}, "Hat Ire",
+                                              "HatIre.txt");
+    const CastMember borealin = explorer_of("Borealin", "2", {"", "0", "0", "y"}, "Bo Real", "BoReal.txt");
+    const CastMember plain_hatire = explorer_of("Hatire", "3", {"", "0", "0", "y"}, "Hat Two", "HatTwo.txt");
+    struct Case {
+        const CastMember* member;
+        Lines perk_lines;
+    };
+    const std::vector<Case> cases = {
+        {&faith_plus, {"Perks:  ", "   Faith-Plus (beyond the basic Hatire free faith perk.", "", "Flaws:  None"}},
+        {&borealin, {"Perks:  None", "", "Flaws: ", "   Obsessed #2 (+2 penalty on all actions when triggered)"}},
+        {&plain_hatire, {"Perks:  ", "All Hatire have the basic \"Faith\" perk.", "", "Flaws:  None"}},
+    };
+    const Made run = make_in(dir.path() / "run", {&faith_plus, &borealin, &plain_hatire}, orrenvast);
+    ASSERT_EQ(run.run.status, 0) << run.run.err;
+    ASSERT_EQ(run.passes.size(), 3u);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const CastMember& c = *cases[i].member;
+        const Made alone = make_in(dir.path() / c.label, {&c}, orrenvast);
+        ASSERT_EQ(alone.run.status, 0) << c.label << alone.run.err;
+        ASSERT_EQ(alone.passes.size(), 1u) << c.label;
+        EXPECT_EQ(run.passes[i], alone.passes[0]) << c.label;
+        EXPECT_EQ(run.sheets.at(c.sheet), alone.sheets.at(c.sheet)) << c.label;
+        const Lines sheet = read_lines(dir.path() / "run" / c.sheet);
+        const Lines& block = cases[i].perk_lines;
+        EXPECT_NE(std::search(sheet.begin(), sheet.end(), block.begin(), block.end()), sheet.end()) << c.label;
+    }
+    EXPECT_NE(run.passes[0].find(" 6. Faith-Plus [5]"), std::string::npos);
+    EXPECT_NE(run.passes[1].find(" 6. Faith [5]"), std::string::npos);
+}
+
 }  // namespace
