@@ -391,7 +391,9 @@ TEST_F(RunsScenario, ASupportingSheetOverwritesTheLongerHeroSheet) {
     const Answers creation = join({{"2", "1", "1", "10", "y"}, keeps_starting_scores});
     const CastMember namesake{
         "supporting Ash Varga",
-        join({creation, supporting_answers({.mutations = no_mutations, .skills = {"y", "11"}, .identity = {"Ash Varga", "1"}})}),
+        join({creation, supporting_answers({.mutations = no_mutations,
+                                            .skills = {"y", "11"},
+                                            .identity = {"Ash Varga", "1"}})}),
         "AshVarg.txt"};
     CastMember alone = namesake;
     alone.answers = join({alone.answers, accept_proposed_file});
@@ -487,12 +489,14 @@ TEST_F(RunsScenario, CompactSheetBlocksOfSupportingSpecies) {
           {"Defenses:", "", "", "COMBAT MOVEMENT RATES", "Sprint:    20", "Run:       12", "Walk:       4", "",
            "DURABILITY", "Stun     10   _ _ _ _ _ _ _ _ _ _", "Wound    10   _ _ _ _ _ _ _ _ _ _",
            "Mortal    5   _ _ _ _ _", "", "", "Skills: (* = career or recommended skill)", "",
-           "  Business                               14/ 7/ 3", "    Illicit_business           Rank  1   15/ 7/ 3", ""}},
+           "  Business                               14/ 7/ 3",
+           "    Illicit_business           Rank  1   15/ 7/ 3", ""}},
          {"Miscellaneous Gear:", "", "", "Robot Parts:", "", "  Good Processor", "  Servo", "  Standard casing",
           "  1 m to 2 m", "  Wireless", "  Claw", "  Tracks", "  Pickup/Voicebox", "  Video", "", ""}},
     };
     for (const Case& c : cases) {
-        const auto member = std::find_if(cast.begin(), cast.end(), [&](const CastMember& m) { return c.label == std::string(m.label); });
+        const auto member = std::find_if(cast.begin(), cast.end(),
+                                         [&](const CastMember& m) { return c.label == std::string(m.label); });
         ASSERT_NE(member, cast.end()) << c.label;
         const Made made = make_in(dir.path() / c.label, {&*member});
         ASSERT_EQ(made.run.status, 0) << c.label << made.run.err;
@@ -535,7 +539,8 @@ TEST_F(RunsScenario, TheSupportingPersonalityLine) {
         const Lines sheet = read_lines(here / "SolDar.txt");
         ASSERT_GE(sheet.size(), 7u);
         EXPECT_EQ(Lines(sheet.begin() + 3, sheet.begin() + 7),
-                  (Lines{"Sol Dar  Human  Male  Combat Spec  Soldier", c.line, "", "Strength       11  [+1]   Damage Adjustment +1"}))
+                  (Lines{"Sol Dar  Human  Male  Combat Spec  Soldier", c.line, "",
+                         "Strength       11  [+1]   Damage Adjustment +1"}))
             << c.line;
     }
 }
