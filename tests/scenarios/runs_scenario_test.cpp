@@ -87,7 +87,12 @@ std::vector<CastMember> supporting_cast() {
                      .cybergear = {"4", "2", "0", "y", "0", "y"},  // Body_Plating Good; no programs
                      .identity = {"Mek One", "1"}}),
          "MekOne.txt"},
-        // A robot: scores typed in, a Good Processor, no armour or cybergear stage; Business and a specialty.
+        // A Weren Combat Spec (Bodyguard) who pays 4 of the hundred points to lower his high-technology penalty.
+        {"Weren Combat Spec",
+         supporting(join({{"2", "6", "1", "1", "y"}, keeps_starting_scores}),
+                    {.skills = {"y", "11", "2"}, .identity = {"Wer Kan", "1"}}),
+         "WerKan.txt"},
+        // A robot (the last of the list): scores typed in, a Good Processor, no armour or cybergear stage; Business and a specialty.
         {"Robot",
          join({{"2", "13", "y", "6", "10", "10", "10", "13", "5", "5", "y"}, {"3", "0", "y"},
                no_perks_or_flaws, {"y"}, {"4", "8", "9", "0", "y"}, no_weapons, no_gear, no_personality,
@@ -173,6 +178,16 @@ TEST_F(RunsScenario, ACharacterMadeAfterAnotherIsTheOneMadeAlone) {
         ASSERT_EQ(a.run.status, 0) << c->label << a.run.err;
         ASSERT_EQ(a.passes.size(), 1u) << c->label;
         ASSERT_EQ(a.sheets.count(c->sheet), 1u) << c->label;
+    }
+    // What the lighter dialogue shows some of them; none is asked for a level.
+    const std::vector<std::pair<const char*, const char*>> shown = {
+        {"Weren Combat Spec", "2. Reduce penalty to 1 step (costs 4 skill points)"},
+        {"Fraal Mind Walker", "You spent 5 points for ESP."},
+    };
+    for (const auto& [label, text] : shown) EXPECT_NE(alone[label].passes[0].find(text), std::string::npos) << label;
+    for (const CastMember& c : cast) {
+        EXPECT_EQ(alone[c.label].passes[0].find("Character level? (1-40) "), std::string::npos) << c.label;
+        EXPECT_EQ(alone[c.label].passes[0].find("Eliminate penalty"), std::string::npos) << c.label;
     }
     auto expect_as_alone = [&](const Made& made, std::size_t pass, const CastMember& c, const std::string& run) {
         ASSERT_GT(made.passes.size(), pass) << run;
