@@ -606,4 +606,33 @@ TEST_F(RunsScenario, OrrenvastSupportingCastKeepTheirOwnFaith) {
     EXPECT_NE(run.passes[1].find(" 6. Faith [5]"), std::string::npos);
 }
 
+// A supporting character who rejects his free level-up purchases buys again from the hundred points: Endurance
+// twice, rejected; Survival, accepted. Only Survival reaches the sheet.
+TEST_F(RunsScenario, ASupportingCharacterBuysAgainAfterRejectingHisPurchases) {
+    using namespace answers;
+    const CastMember soldier{"Sol Dar",
+                             supporting(join({{"2", "1", "1", "10", "y"}, keeps_starting_scores}),
+                                        {.mutations = no_mutations,
+                                         .skills = {"y", "11"},
+                                         .level_up = {"3", "9", "9", "0", "n", "3", "11", "0", "y"},
+                                         .identity = {"Sol Dar", "1"}}),
+                             "SolDar.txt"};
+    const Made made = make_in(dir.path() / "sol", {&soldier});
+    ASSERT_EQ(made.run.status, 0) << made.run.err;
+    ASSERT_EQ(made.passes.size(), 1u);
+    const std::string& pass = made.passes[0];
+    const std::size_t rejected = pass.find("  Endurance 2");
+    ASSERT_NE(rejected, std::string::npos);
+    EXPECT_EQ(pass.find("You now have ", rejected), std::string::npos);  // no points shown, no pause
+    EXPECT_NE(pass.find("3. Constitution Skills (9)", rejected), std::string::npos);
+    const Lines sheet = read_lines(dir.path() / "sol" / "SolDar.txt");
+    const Lines skills = {"  Stamina                                 9/ 4/ 2",
+                          "  Survival                                9/ 4/ 2",
+                          "  Knowledge                               4/ 2/ 1"};
+    EXPECT_NE(std::search(sheet.begin(), sheet.end(), skills.begin(), skills.end()), sheet.end());
+    EXPECT_EQ(std::find_if(sheet.begin(), sheet.end(),
+                           [](const std::string& line) { return line.find("Endurance") != std::string::npos; }),
+              sheet.end());
+}
+
 }  // namespace
