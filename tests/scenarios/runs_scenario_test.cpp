@@ -92,7 +92,8 @@ std::vector<CastMember> supporting_cast() {
          supporting(join({{"2", "6", "1", "1", "y"}, keeps_starting_scores}),
                     {.skills = {"y", "11", "2"}, .identity = {"Wer Kan", "1"}}),
          "WerKan.txt"},
-        // A robot (the last of the list): scores typed in, a Good Processor, no armour or cybergear stage; Business and a specialty.
+        // A robot (the last of the list): scores typed in, a Good Processor, no armour or cybergear stage;
+        // Business and a specialty.
         {"Robot",
          join({{"2", "13", "y", "6", "10", "10", "10", "13", "5", "5", "y"}, {"3", "0", "y"},
                no_perks_or_flaws, {"y"}, {"4", "8", "9", "0", "y"}, no_weapons, no_gear, no_personality,
@@ -633,6 +634,38 @@ TEST_F(RunsScenario, ASupportingCharacterBuysAgainAfterRejectingHisPurchases) {
     EXPECT_EQ(std::find_if(sheet.begin(), sheet.end(),
                            [](const std::string& line) { return line.find("Endurance") != std::string::npos; }),
               sheet.end());
+}
+
+// Three supporting characters of one name: the first types the file name crew, the second is proposed his own
+// name's file (nothing of the typed name is kept), the third finds both files there and is asked to overwrite
+// each before the name he types last.
+TEST_F(RunsScenario, SheetFileNamesOfSeveralCharactersOfOneName) {
+    using namespace answers;
+    auto soldier = [](const Answers& file_dialogue) {
+        return join({{"2", "1", "1", "10", "y"}, keeps_starting_scores,
+                     supporting_answers(
+                         {.mutations = no_mutations, .skills = {"y", "11"}, .identity = {"Sol Dar", "1"}}),
+                     file_dialogue});
+    };
+    const CastMember first{"typed crew", soldier({"n", "crew", "y"}), "crew.txt"};
+    const CastMember second{"proposed", soldier({"y"}), "SolDar.txt"};
+    const CastMember third{"typed crew2", soldier({"n", "crew", "n", "crew2", "y"}), "crew2.txt"};
+    const Made made = make_in(dir.path() / "run", {&first, &second, &third});
+    ASSERT_EQ(made.run.status, 0) << made.run.err;
+    ASSERT_EQ(made.passes.size(), 3u);
+    const std::vector<std::string> dialogues = {
+        "Is SolDar.txt okay for Sol Dar's sheet? (Y/N) Type in your file name (no spaces): "
+        "Is crew.txt okay for Sol Dar's sheet? (Y/N) ",
+        "Is SolDar.txt okay for Sol Dar's sheet? (Y/N) ",
+        "File named SolDar.txt already exists.  Overwrite? (Y/N): Type in your file name (no spaces): "
+        "File named crew.txt already exists.  Overwrite? (Y/N): Type in your file name (no spaces): "
+        "Is crew2.txt okay for Sol Dar's sheet? (Y/N) ",
+    };
+    for (std::size_t i = 0; i < dialogues.size(); ++i)
+        EXPECT_NE(made.passes[i].find(dialogues[i]), std::string::npos) << "character " << i + 1;
+    for (const char* name : {"crew.txt", "SolDar.txt", "crew2.txt"})
+        EXPECT_EQ(made.sheets.count(name), 1u) << name;
+    EXPECT_EQ(made.sheets.at("crew.txt"), made.sheets.at("crew2.txt"));
 }
 
 }  // namespace
