@@ -44,6 +44,9 @@ const Answers brawler_skills = {"y", "8", "", "y", "", "0", "y"};
 
 using SpeciesScenario = ScenarioTest;
 
+// A robot is shown no starting points, and at level 1 without achievement points no message either.
+const Answers robot_level_one = {"1", "0"};
+
 TEST_F(SpeciesScenario, AWerenFightsWithClawsAndBuysOffItsTechnologyPenalty) {
     using namespace answers;
     // Level 6: the penalty eliminated for 8 points, the achievement menu left, its summary accepted; level-up
@@ -297,7 +300,7 @@ TEST_F(SpeciesScenario, ARobotHeroInANeutroniteCasingWithRobotPerks) {
     // Strength; the robot flaw page for Inferior Tech; the summary accepted.
     const Answers perks = {"43", "1", "7", "16", "13", "0", "54", "7", "0", "y"};
     const Answers robot_skills = {"y", "", "0", "y"};
-    ScenarioRun run = run_scenario(join({title, individual_campaign, robot_hero, starting_points_seen, level_one,
+    ScenarioRun run = run_scenario(join({title, individual_campaign, robot_hero, robot_level_one,
                                          neutronite_light, perks, robot_skills, no_weapons, no_gear, no_personality,
                                          {"Robbie", "Mira"}, accept_proposed_file, no_more}));
     ASSERT_EQ(run.status, 0);
@@ -354,7 +357,7 @@ TEST_F(SpeciesScenario, ASupportingCastRobotBuysItsSkills) {
     // The (empty) free skills seen; the Constitution list looked at; Armor_Operation bought from the Strength list;
     // the summary accepted.
     const Answers robot_skills = {"y", "3", "1", "8", "0", "y"};
-    ScenarioRun run = run_scenario(join({title, information_age_campaign, supporting_robot, starting_points_seen,
+    ScenarioRun run = run_scenario(join({title, information_age_campaign, supporting_robot,
                                          good_processor, no_perks_or_flaws, robot_skills, no_weapons, no_gear,
                                          no_personality, {"Tin", "1"}, accept_proposed_file, no_more}));
     ASSERT_EQ(run.status, 0);
@@ -477,7 +480,7 @@ TEST_F(SpeciesScenario, AGraviticRobotInNeutroniteGlidesAtHalfAndFliesAtFull) {
     const Answers robot_hero = {"1", "13", "y", "6", "10", "8", "12", "13", "5", "4", "y"};
     const Answers neutronite_and_gravitic = {"23", "44", "0", "y"};
     const Answers robot_skills = {"y", "", "0", "y"};
-    ScenarioRun run = run_scenario(join({title, individual_campaign, robot_hero, starting_points_seen, level_one,
+    ScenarioRun run = run_scenario(join({title, individual_campaign, robot_hero, robot_level_one,
                                          neutronite_and_gravitic, no_perks_or_flaws, robot_skills, no_weapons,
                                          no_gear, no_personality, {"Robbie", "Mira"}, accept_proposed_file,
                                          no_more}));
