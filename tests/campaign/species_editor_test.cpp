@@ -11,6 +11,7 @@
 
 #include "campaign/campaign_settings.h"
 #include "support/scenario.h"
+#include "support/screen_text.h"
 
 namespace {
 
@@ -18,14 +19,6 @@ constexpr int slot = 3;
 const std::string editor_prompt = "Enter your choice, \"0\" when done, \"DROP\" removes race:";
 const std::string name_prompt = "Name your new race:";
 const std::string free_skill_title = "Choose six basic skills free:";
-
-// One row (1-based) of a screen snapshot.
-std::string row_of(const std::string& snapshot, int row) {
-    std::istringstream in(snapshot);
-    std::string line;
-    for (int r = 1; r <= row; ++r) std::getline(in, line);
-    return line;
-}
 
 // A row put together from texts at their columns.
 std::string at_columns(std::initializer_list<std::pair<int, std::string_view>> pieces) {

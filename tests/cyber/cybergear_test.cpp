@@ -9,23 +9,17 @@
 #include "cyber/cyber_stages.h"
 #include "cyber/cybergear.h"
 #include "support/scenario.h"
+#include "support/screen_text.h"
 
 namespace {
 
 constexpr int Str = 0, Dex = 1, Con = 2, Wil = 4;
 using namespace implant;
 
-bool contains(const std::string& text, std::string_view wanted) { return text.find(wanted) != std::string::npos; }
-
 // The list's heading with the note on the "Arms & Equipment Guide" implants beside it.
 const std::string list_heading = "Do you want cybergear?  (A&E = \"Arms & Equipment Guide\")";
 
 // A screen without the empty rows below its last text.
-std::string trimmed(std::string screen) {
-    while (!screen.empty() && screen.back() == '\n') screen.pop_back();
-    return screen;
-}
-
 // A hero at progress level 7 under the standard cybergear rules, with plenty of skill points.
 struct CyberTest : ::testing::Test {
     TestSession test;

@@ -7,19 +7,12 @@
 #include "cyber/cyber_stages.h"
 #include "cyber/robot_parts.h"
 #include "support/scenario.h"
+#include "support/screen_text.h"
 
 namespace {
 
 constexpr int Con = 2, Int = 3;
 using namespace part;
-
-bool contains(const std::string& text, std::string_view wanted) { return text.find(wanted) != std::string::npos; }
-
-std::string row_of(const std::string& screen, int r) {
-    std::size_t start = 0;
-    for (int i = 1; i < r; ++i) start = screen.find('\n', start) + 1;
-    return screen.substr(start, screen.find('\n', start) - start);
-}
 
 // A robot hero at progress level 7 with Constitution 10 and 20 skill points.
 struct RobotTest : ::testing::Test {

@@ -11,6 +11,7 @@
 #include "sheet/sheet_sections.h"
 #include "sheet/sheet_writer.h"
 #include "support/scenario.h"
+#include "support/screen_text.h"
 
 namespace {
 
@@ -29,13 +30,6 @@ void run(Stage stage, Session& s) {
         choose_weapons(s);
     else
         choose_armour(s);
-}
-
-std::string row_of(const std::string& screen, int row) {
-    std::istringstream lines(screen);
-    std::string line;
-    for (int r = 1; r <= row; ++r) std::getline(lines, line);
-    return line;
 }
 
 std::vector<std::string> rows_from(const std::string& screen, int first, std::size_t count) {

@@ -9,6 +9,7 @@
 #include "equipment/equipment_stages.h"
 #include "sheet/sheet_sections.h"
 #include "support/scenario.h"
+#include "support/screen_text.h"
 
 namespace {
 
@@ -19,13 +20,6 @@ std::unique_ptr<TestSession> character(Species species, int level, std::vector<s
     t->session.character.species = species;
     t->session.campaign.progress_level = static_cast<ProgressLevel>(level);
     return t;
-}
-
-std::string row_of(const std::string& screen, int row) {
-    std::istringstream lines(screen);
-    std::string line;
-    for (int r = 1; r <= row; ++r) std::getline(lines, line);
-    return line;
 }
 
 std::string gear_section(const Session& s) {

@@ -5,21 +5,12 @@
 #include <sstream>
 
 #include "support/scenario.h"
+#include "support/screen_text.h"
 
 namespace {
 
 constexpr int Str = 0, Int = 3, Per = 5;
 constexpr AbilityRow human_max{14, 14, 14, 14, 14, 14};
-
-// One row (1-based) of a screen snapshot.
-std::string row_of(const std::string& screen, int row) {
-    std::istringstream lines(screen);
-    std::string line;
-    for (int r = 1; r <= row; ++r) std::getline(lines, line);
-    return line;
-}
-
-bool contains(const std::string& screen, std::string_view text) { return screen.find(text) != std::string::npos; }
 
 // ---------------------------------------------------------------------------------------------------------
 // The raise rules

@@ -11,15 +11,9 @@
 #include "foundation/profession_choice.h"
 #include "rules/career_tables.h"
 #include "support/scenario.h"
+#include "support/screen_text.h"
 
 namespace {
-
-std::string row_of(const std::string& screen, int row) {
-    std::istringstream lines(screen);
-    std::string line;
-    for (int r = 1; r <= row; ++r) std::getline(lines, line);
-    return line;
-}
 
 // The rows a numbered list should show from `first_row` on: the entries named in `offered`, in order.
 template <typename Table>

@@ -10,16 +10,9 @@
 #include "foundation/species_choice.h"
 #include "rules/species_tables.h"
 #include "support/scenario.h"
+#include "support/screen_text.h"
 
 namespace {
-
-// One row (1-based) of a screen snapshot.
-std::string row_of(const std::string& screen, int row) {
-    std::istringstream lines(screen);
-    std::string line;
-    for (int r = 1; r <= row; ++r) std::getline(lines, line);
-    return line;
-}
 
 // The left half of a row, where the catalogue entries stand, trailing blanks removed.
 std::string left_half(const std::string& screen, int row) {

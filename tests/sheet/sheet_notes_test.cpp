@@ -8,6 +8,7 @@
 #include "rules/skill_ids.h"
 #include "sheet/sheet_sections.h"
 #include "support/scenario.h"
+#include "support/screen_text.h"
 
 namespace {
 
@@ -25,8 +26,6 @@ std::string text_of(const Lines& lines) {
     for (const std::string& line : lines) text += line + "\n";
     return text;
 }
-
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 // Entry numbers of the cybergear catalogue and of the Amazing mutations.
 constexpr std::size_t Body_Plating = 4, CK_skinweave = 15, Exoskeleton = 19, Dermal_Plating = 2;

@@ -13,17 +13,11 @@
 #include "skills/skill_stages.h"
 #include "support/scenario.h"
 #include "traits/perk_tables.h"
+#include "support/screen_text.h"
 
 namespace {
 
 using namespace skill;
-
-bool contains(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
-
-std::string trimmed(std::string screen) {
-    while (!screen.empty() && screen.back() == '\n') screen.pop_back();
-    return screen;
-}
 
 // A Human Combat Spec who has been through the initial purchase (ranks approved, limit of broad skills
 // reached) and the level stage.

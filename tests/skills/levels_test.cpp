@@ -6,24 +6,9 @@
 #include "skills/achievement_table.h"
 #include "skills/skill_stages.h"
 #include "support/scenario.h"
+#include "support/screen_text.h"
 
 namespace {
-
-bool contains(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
-
-// One row (1-based) of a screen snapshot.
-std::string row_of(const std::string& screen, int row) {
-    std::istringstream lines(screen);
-    std::string line;
-    for (int r = 1; r <= row; ++r) std::getline(lines, line);
-    return line;
-}
-
-// A screen without the empty rows below its text.
-std::string trimmed(std::string screen) {
-    while (!screen.empty() && screen.back() == '\n') screen.pop_back();
-    return screen;
-}
 
 // A Human hero of the given profession with average abilities and points to spend.
 struct LevelFixture {

@@ -9,13 +9,9 @@
 #include "sheet/sheet_sections.h"
 #include "skills/skill_stages.h"
 #include "support/scenario.h"
+#include "support/screen_text.h"
 
 namespace {
-
-std::string trimmed(std::string screen) {
-    screen.erase(screen.find_last_not_of('\n') + 1);
-    return screen;
-}
 
 constexpr std::size_t languages = static_cast<std::size_t>(SpecialtyChain::Extra_language);
 

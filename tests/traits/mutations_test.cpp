@@ -7,19 +7,11 @@
 #include "sheet/sheet_sections.h"
 #include "support/scenario.h"
 #include "traits/trait_stages.h"
+#include "support/screen_text.h"
 
 namespace {
 
 constexpr int Con = 2, Int = 3;
-
-std::string row_of(const std::string& screen, int row) {
-    std::istringstream lines(screen);
-    std::string line;
-    for (int r = 1; r <= row; ++r) std::getline(lines, line);
-    return line;
-}
-
-bool contains(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
 
 // A screen row with a menu entry at column 1 and one at column 41.
 std::string two_columns(std::string left, std::string_view right) {

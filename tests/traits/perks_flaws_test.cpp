@@ -11,15 +11,9 @@
 #include "traits/perk_tables.h"
 #include "traits/perks_flaws.h"
 #include "traits/trait_stages.h"
+#include "support/screen_text.h"
 
 namespace {
-
-std::string row_of(const std::string& screen, int row) {
-    std::istringstream lines(screen);
-    std::string line;
-    for (int r = 1; r <= row; ++r) std::getline(lines, line);
-    return line;
-}
 
 bool shows(const std::string& screen, const std::string& text) { return screen.find(text) != std::string::npos; }
 
