@@ -64,7 +64,7 @@ std::string_view cybergear_text(const CampaignSettings& c) {
 }
 
 // Without psionics, or with psionics everywhere, the two kinds of psionic people are not a choice.
-bool psionic_people_fixed(const CampaignSettings& c) { return c.psionics_policy == 1 || c.psionics_policy == 4; }
+bool psionic_people_fixed(const CampaignSettings& c) { return c.psionics_policy == policy::no_psionics || c.psionics_policy == policy::psionics_commonplace; }
 
 bool individual(const CampaignSettings& c) { return c.campaign_kind == CampaignKind::Individual; }
 
@@ -119,7 +119,7 @@ constexpr std::array<OptionRow, 16> option_rows = {{
          return c.rule_2c ? "constant cost (KVP Optional Rule 2C, recommended)"
                           : "increasing cost as per \"Player's Handbook\"";
      }},
-    {1, 14, [](C c) { return c.psionics_policy > 1; }, "14. ",
+    {1, 14, [](C c) { return c.psionics_policy != policy::no_psionics; }, "14. ",
      [](C c) -> std::string_view {
          return c.mindwalking_supplement ? "Use \"Mindwalking\" supplement" : "Do not use \"Mindwalking\" supplement";
      }},
@@ -210,7 +210,7 @@ bool forbid_for_every_race(Session& s, const RacePolicy& rule) {
             if (race.name.empty()) race.*rule.flag = 0;
         }
     }
-    c.*rule.policy = 1;
+    c.*rule.policy = policy::none;
     return true;
 }
 

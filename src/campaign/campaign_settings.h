@@ -23,6 +23,15 @@ struct HomeMadeSpecies {
     std::array<std::uint8_t, 6> free_broad_skills{};  ///< broad-skill ordinals 1..47
 };
 
+// The values of the three campaign policies, numbered as the option screen numbers them.
+namespace policy {
+inline constexpr std::uint8_t none = 1;  // the first value of every policy: nobody may
+inline constexpr std::uint8_t no_mutants = 1, mutants_human_or_special = 2, mutants_any_race = 3;
+inline constexpr std::uint8_t no_cybergear = 1, cybergear_special_races_only = 2, cybergear_standard = 3;
+inline constexpr std::uint8_t no_psionics = 1, psionics_special_races_only = 2, psionics_standard = 3,
+                              psionics_commonplace = 4;
+}  // namespace policy
+
 struct CampaignSettings {
     CampaignKind campaign_kind = CampaignKind::Individual;
     std::string rules_master = "?";

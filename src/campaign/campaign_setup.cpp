@@ -53,9 +53,9 @@ void apply_campaign_kind_defaults(CampaignSettings& c, CampaignKind kind) {
     switch (kind) {
     case CampaignKind::Nyxhollow:
         c.progress_level = 5;  // Information Age
-        c.mutants_policy = 1;
-        c.cybergear_policy = 1;
-        c.psionics_policy = 3;
+        c.mutants_policy = policy::no_mutants;
+        c.cybergear_policy = policy::no_cybergear;
+        c.psionics_policy = policy::psionics_standard;
         c.mindwalkers_exist = false;
         c.psionic_talents_exist = true;
         c.nyxhollow_rules = true;
@@ -65,9 +65,9 @@ void apply_campaign_kind_defaults(CampaignSettings& c, CampaignKind kind) {
         break;
     case CampaignKind::Orrenvast:
         c.progress_level = 7;  // Gravity Age
-        c.mutants_policy = 2;
-        c.cybergear_policy = 3;
-        c.psionics_policy = 3;
+        c.mutants_policy = policy::mutants_human_or_special;
+        c.cybergear_policy = policy::cybergear_standard;
+        c.psionics_policy = policy::psionics_standard;
         c.mindwalkers_exist = true;
         c.psionic_talents_exist = true;
         c.setting_name = "Orrenvast";

@@ -10,9 +10,9 @@ void reset_home_made_species(CampaignSettings& campaign, int slot) {
     race.description = {"Description: ", "", "", ""};
     race.ability_max.fill(14);
     race.ability_min.fill(4);
-    race.mutants = campaign.mutants_policy == 3 ? 1 : 0;
-    race.cybergear = campaign.cybergear_policy == 3 ? 1 : 0;
-    race.psionics = (campaign.psionics_policy == 3 || campaign.psionics_policy == 4) ? 1 : 0;
+    race.mutants = campaign.mutants_policy == policy::mutants_any_race ? 1 : 0;
+    race.cybergear = campaign.cybergear_policy == policy::cybergear_standard ? 1 : 0;
+    race.psionics = (campaign.psionics_policy == policy::psionics_standard || campaign.psionics_policy == policy::psionics_commonplace) ? 1 : 0;
     race.can_fly = false;
     // Before the Industrial Age a race knows animals rather than vehicles.
     race.free_broad_skills = default_free_broad_skills;

@@ -86,7 +86,7 @@ void put_row(Console& con, int column, int row, std::string_view text) {
 
 std::string_view three_way_text(const CampaignSettings& campaign, const HomeMadeSpecies& race,
                                 const ThreeWayField& f) {
-    if (campaign.*f.policy == 1) return "--";
+    if (campaign.*f.policy == policy::none) return "--";
     const std::uint8_t value = race.*f.field;
     return value < f.shown.size() ? f.shown[value] : unnamed_value;
 }
@@ -203,7 +203,7 @@ using OrdinalSet = std::array<bool, last_free_skill_ordinal + 1>;  ///< indexed 
 OrdinalSet offered_free_skills(const Session& s, const HomeMadeSpecies& race) {
     OrdinalSet offered{};
     for (int o = 1; o <= last_free_skill_ordinal; ++o) offered[o] = true;
-    if (s.campaign.psionics_policy == 1 || race.psionics < most_are_psionic)
+    if (s.campaign.psionics_policy == policy::no_psionics || race.psionics < most_are_psionic)
         for (SkillId discipline : psionic_disciplines) offered[s.skills.broad_ordinal(discipline)] = false;
     for (const EraClosure& closure : era_closures)
         if (s.campaign.progress_level < closure.opens_at)
@@ -285,7 +285,7 @@ void edit_home_made_species(Session& s, int slot) {
         } else if (choice >= first_three_way_choice &&
                    choice < first_three_way_choice + static_cast<int>(three_way_fields.size())) {
             const std::size_t f = static_cast<std::size_t>(choice - first_three_way_choice);
-            if (s.campaign.*three_way_fields[f].policy == 1) continue;
+            if (s.campaign.*three_way_fields[f].policy == policy::none) continue;
             choose_three_way(s, race, three_way_fields[f]);
             if (f == psionics_field) check_psionic_free_skills(s, slot);
         } else if (choice == fly_choice) {

@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr std::uint8_t no_cybergear_policy = 1, special_races_only_policy = 2;
 constexpr std::uint8_t home_made_no_cybergear = 0, home_made_like_a_mechalus = 2;
 constexpr int mechalus_tolerance_bonus = 4;
 
@@ -49,13 +48,13 @@ bool has_mechalus_cybergear(const Session& s) {
 bool cybergear_ruled_out(const Session& s) {
     const Character& c = s.character;
     const std::uint8_t policy = s.campaign.cybergear_policy;
-    if (policy == no_cybergear_policy && c.species != Species::Sandman) return true;
+    if (policy == policy::no_cybergear && c.species != Species::Sandman) return true;
     if (c.species == Species::Robot || c.species == Species::Riglia || c.species == Species::Xereen) return true;
     // A home-made species that cannot use cybergear never gets any, whatever the campaign allows others.
     if (const HomeMadeSpecies* race = home_made(s)) return race->cybergear == home_made_no_cybergear;
     // A Sandman may have cybergear under every policy: a campaign that lets special races have it does not take
     // away what even a no-cybergear campaign allows him.
-    return policy == special_races_only_policy && c.species != Species::Mechalus && c.species != Species::Sandman;
+    return policy == policy::cybergear_special_races_only && c.species != Species::Mechalus && c.species != Species::Sandman;
 }
 
 int cyber_tolerance_limit(const Session& s) {

@@ -121,7 +121,7 @@ bool psionic(const Session& s) {
     const Character& c = s.character;
     return rank(c, skill::ESP) > 0 || rank(c, skill::Psychoportation) > 0 || rank(c, skill::Telepathy) > 0 ||
            rank(c, skill::Biokinesis) > 0 || c.good_mutations[good_mutation::Psionic_Power] > 0 ||
-           c.has_discount(Profession::Mindwalker) || s.campaign.psionics_policy == 4;
+           c.has_discount(Profession::Mindwalker) || s.campaign.psionics_policy == policy::psionics_commonplace;
 }
 
 // One " _" per point: a row of boxes to tick.

@@ -32,7 +32,7 @@ std::string_view psionic_talent_mark(const Session& s) {
                                                     skill::Psychoportation};
     bool psionic = false;
     for (SkillId id : psionic_skills) psionic = psionic || c.skill_rank[id] > 0;
-    const bool commonplace = s.campaign.psionics_policy == 4;
+    const bool commonplace = s.campaign.psionics_policy == policy::psionics_commonplace;
     return psionic && !c.has_discount(Profession::Mindwalker) && !commonplace ? "/Psionic Talent" : "";
 }
 

@@ -11,7 +11,7 @@ namespace {
 using namespace skill;
 
 
-constexpr std::uint8_t no_psionics = 1, psionics_for_fraal_and_special_races = 2, psionics_commonplace = 4;
+using policy::no_psionics, policy::psionics_commonplace;
 constexpr std::uint8_t home_made_not_psionic = 0;
 constexpr SkillId first_intelligence_skill = Business, first_will_skill = Administration;
 constexpr ProgressLevel robot_intelligence_era = 6, robot_will_era = 7;
@@ -81,7 +81,7 @@ bool discipline_refused(const Session& s, SkillId id) {
     const int allowed = talented ? 2 : 1;
     if (owned >= allowed && !owns(c, id) && !mindwalker) return true;
     if (campaign.psionics_policy == no_psionics) return true;
-    if (campaign.psionics_policy == psionics_for_fraal_and_special_races) {
+    if (campaign.psionics_policy == policy::psionics_special_races_only) {
         const bool home_made = c.home_made_slot != 0;
         if (!home_made && c.species != Species::Fraal && c.species != Species::Grey) return true;
         if (home_made && campaign.slot(c.home_made_slot).psionics == home_made_not_psionic) return true;

@@ -216,7 +216,7 @@ void buy_skill(Session& s, SkillId id, int price) {
     c.skill_points = static_cast<i16>(c.skill_points - price);
     if (s.skills.is_specialty(id)) {
         const std::optional<int> discipline = psionic_discipline_index(s.skills[id].parent);
-        if (c.skill_rank[id] == 0 && discipline && !is_mindwalker(s) && s.campaign.psionics_policy != 4)
+        if (c.skill_rank[id] == 0 && discipline && !is_mindwalker(s) && s.campaign.psionics_policy != policy::psionics_commonplace)
             ++c.psionic_specialties[*discipline];
     } else {
         ++c.broad_skills_bought;

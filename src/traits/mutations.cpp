@@ -15,9 +15,7 @@ namespace {
 constexpr std::size_t species_name_length = 20;
 constexpr std::size_t mutation_text_length = 55;
 constexpr int most_adaptations = 3;
-// CampaignSettings.mutants_policy and psionics_policy values read here.
-constexpr u8 no_mutants = 1, mutants_human_or_special = 2;
-constexpr u8 no_psionics = 1, psionics_commonplace = 4;
+using policy::mutants_human_or_special, policy::no_mutants, policy::no_psionics, policy::psionics_commonplace;
 // HomeMadeSpecies.mutants
 constexpr u8 race_without_mutants = 0, race_may_be_mutants = 1, race_all_mutants = 2;
 

@@ -37,7 +37,7 @@ bool primary_mindwalker(const Character& c) { return c.profession == Profession:
 
 bool robot_perk_page_open(const Session& s) { return s.character.is_robot(); }
 bool psi_perk_page_open(const Session& s) {
-    return s.campaign.psionics_policy > 1 && s.campaign.mindwalking_supplement;
+    return s.campaign.psionics_policy != policy::no_psionics && s.campaign.mindwalking_supplement;
 }
 bool fx_perk_page_open(const Session& s) { return s.campaign.guide_to_fx; }
 bool robot_flaw_page_open(const Session& s) { return s.character.is_robot(); }
