@@ -1,0 +1,111 @@
+// Heroes of a campaign's own ("special") race through the built program: the race's ability range in the
+// ability stage, its free broad skills, its built-in nanocomputer, its flying and its notes on the sheet, and
+// the male-and-female question asked once per run.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "scenarios/answers.h"
+#include "support/scenario.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+using HomeMadeScenario = ScenarioTest;
+
+// Individual campaign, options left; slot 1 named Vashti, described on two lines, Dexterity 4 to 16,
+// Personality 7 to 12, "May be mutants", "Cybergear like a Mechalus", "Most are psionic", able to fly.
+const Answers define_vashti = {"3", "0", "1", "Vashti", "2", "Tall folk of the ridge", "Winged, hollow-boned", "",
+                               "4", "4", "16", "8", "7", "12", "9", "2", "10", "3", "11", "3", "12", "0", "0"};
+// A Vashti Combat Spec Soldier hero; 60 points from Str 11, Dex 4, Con 9, Int 4, Wil 4, Per 7: Dex and Int
+// +8, Will +5.
+const Answers vashti_soldier_hero = {"1", "14", "1", "10", "y", "1", "2", "8", "4", "8", "5", "5", "y"};
+// A race built in like a Mechalus sees the implant list and the program menu, both left at once.
+const Answers builtin_cybergear_only = {"0", "y", "0", "y"};
+
+// The lines from the first one equal to `first`, `count` of them.
+Lines lines_from(const Lines& sheet, const std::string& first, std::size_t count) {
+    const auto start = std::find(sheet.begin(), sheet.end(), first);
+    if (start == sheet.end() || sheet.end() - start < static_cast<std::ptrdiff_t>(count)) return {"<" + first + ">"};
+    return {start, start + static_cast<std::ptrdiff_t>(count)};
+}
+
+std::size_t occurrences(const std::string& text, const std::string& part) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
+    return n;
+}
+
+TEST_F(HomeMadeScenario, AFlyingRaceWithItsOwnNanocomputerOnTheSheet) {
+    using namespace answers;
+    ProcessRun run = run_executable(
+        join({title, define_vashti, vashti_soldier_hero,
+              hero_answers({.cybergear = builtin_cybergear_only, .identity = {"Ash Varga", "Mira", "y", "1"}}),
+              accept_proposed_file, no_more}));
+    ASSERT_EQ(run.status, 0) << run.err;
+    // The race's minimum is the Personality the hero starts from, its maximum bounds the Dexterity raise.
+    EXPECT_NE(run.out.find("You have 21 ability points remaining."), std::string::npos);
+    EXPECT_NE(run.out.find("\x1b[9;1H6. Personality   7"), std::string::npos);
+    EXPECT_NE(run.out.find("Increase Dexterity by how many points? (0-12) "), std::string::npos);
+    EXPECT_NE(run.out.find("Does the Vashti species exist as male and female? (Y/N) "), std::string::npos);
+
+    const Lines sheet = read_lines("AshVarg.txt");
+    EXPECT_EQ(lines_from(sheet, "Species:         Vashti", 2), (Lines{"Species:         Vashti", "Gender:          Male"}));
+    EXPECT_EQ(lines_from(sheet, "COMBAT MOVEMENT RATES", 9),
+              (Lines{"COMBAT MOVEMENT RATES", "Sprint:    22", "Run:       14", "Walk:       4", "Easy Swim:  2",
+                     "Swim:       4", "Glide:     22", "Fly:       44", ""}));
+    // The six free broad skills are the race's: each is owned.
+    for (const char* broad : {"  Athletics                              11/ 5/ 2",
+                              "  Vehicle_Operation                      12/ 6/ 3",
+                              "  Stamina                                 9/ 4/ 2",
+                              "  Knowledge                              12/ 6/ 3",
+                              "  Awareness                               9/ 4/ 2 *",
+                              "  Interaction                             7/ 3/ 1"})
+        EXPECT_NE(std::find(sheet.begin(), sheet.end(), broad), sheet.end()) << broad;
+    // Will 9: five cykosis boxes. Constitution 9 and 4 more for cybergear like a Mechalus: tolerance 13.
+    EXPECT_EQ(lines_from(sheet, "Cybertech                    Notes", 7),
+              (Lines{"Cybertech                    Notes", "  Nanocomputer, Good", "  Data_slot_passive, Ordinary",
+                     "  Reflex, Ordinary", "", "  Cykosis:  _ _ _ _ _", "  Cyber Tolerance 6/4/3"}));
+    EXPECT_EQ(lines_from(sheet, "Vashti: Modify this sheet as necessary.", 9),
+              (Lines{"Vashti: Modify this sheet as necessary.", "     Tall folk of the ridge",
+                     "     Winged, hollow-boned", "     ", "     ", "  Vashti heroes may bring mutations.",
+                     "  Vashti heroes have their own nanocomputer.", "  Vashti heroes usually possess psionics.",
+                     ""}));
+}
+
+TEST_F(HomeMadeScenario, TheMaleAndFemaleQuestionIsAskedOncePerRun) {
+    using namespace answers;
+    struct Case {
+        const char* what;
+        Answers first_identity, second_identity;
+        const char* first_gender;
+        const char* second_gender;
+    };
+    const Case cases[] = {
+        {"no: neither hero has a gender", {"Ash Varga", "Mira", "n"}, {"Bo Rell", "Tam"}, "Special", "Special"},
+        {"yes: the second hero is only asked which", {"Ash Varga", "Mira", "y", "1"}, {"Bo Rell", "Tam", "2"}, "Male",
+         "Female"},
+    };
+    for (const Case& c : cases) {
+        TempDirectory own;
+        const HeroStages rest = {.cybergear = builtin_cybergear_only};
+        HeroStages first = rest, second = rest;
+        first.identity = c.first_identity;
+        second.identity = c.second_identity;
+        ProcessRun run = run_executable(join({title, define_vashti, vashti_soldier_hero, hero_answers(first),
+                                              accept_proposed_file, {"y"}, vashti_soldier_hero, hero_answers(second),
+                                              accept_proposed_file, no_more}));
+        ASSERT_EQ(run.status, 0) << c.what << run.err;
+        EXPECT_EQ(occurrences(run.out, "Does the Vashti species exist as male and female? (Y/N) "), 1u) << c.what;
+        EXPECT_EQ(lines_from(read_lines("AshVarg.txt"), "Species:         Vashti", 2)[1],
+                  std::string("Gender:          ") + c.first_gender)
+            << c.what;
+        EXPECT_EQ(lines_from(read_lines("BoRell.txt"), "Species:         Vashti", 2)[1],
+                  std::string("Gender:          ") + c.second_gender)
+            << c.what;
+    }
+}
+
+}  // namespace
