@@ -40,39 +40,63 @@ std::size_t occurrences(const std::string& text, const std::string& part) {
 
 TEST_F(HomeMadeScenario, AFlyingRaceWithItsOwnNanocomputerOnTheSheet) {
     using namespace answers;
-    ProcessRun run = run_executable(
-        join({title, define_vashti, vashti_soldier_hero,
-              hero_answers({.cybergear = builtin_cybergear_only, .identity = {"Ash Varga", "Mira", "y", "1"}}),
-              accept_proposed_file, no_more}));
-    ASSERT_EQ(run.status, 0) << run.err;
-    // The race's minimum is the Personality the hero starts from, its maximum bounds the Dexterity raise.
-    EXPECT_NE(run.out.find("You have 21 ability points remaining."), std::string::npos);
-    EXPECT_NE(run.out.find("\x1b[9;1H6. Personality   7"), std::string::npos);
-    EXPECT_NE(run.out.find("Increase Dexterity by how many points? (0-12) "), std::string::npos);
-    EXPECT_NE(run.out.find("Does the Vashti species exist as male and female? (Y/N) "), std::string::npos);
+    struct Case {
+        const char* what;
+        Answers earlier_run;  // a run that only sets the campaign up, its input ending at the first question after
+        Answers setup;
+    };
+    const Case cases[] = {
+        {"the race defined in this run", {}, define_vashti},
+        {"the race defined in the run before, read from the campaign files", join({title, define_vashti}),
+         individual_campaign},
+    };
+    for (const Case& c : cases) {
+        TempDirectory own;
+        if (!c.earlier_run.empty()) {
+            ProcessRun earlier = run_executable(c.earlier_run);
+            ASSERT_NE(earlier.err.find("input ended before the character was finished"), std::string::npos)
+                << c.what << earlier.err;
+        }
+        ProcessRun run = run_executable(join(
+            {title, c.setup, vashti_soldier_hero,
+             hero_answers({.cybergear = builtin_cybergear_only, .identity = {"Ash Varga", "Mira", "y", "1"}}),
+             accept_proposed_file, no_more}));
+        ASSERT_EQ(run.status, 0) << c.what << run.err;
+        // The race's minimum is the Personality the hero starts from, its maximum bounds the Dexterity raise.
+        EXPECT_NE(run.out.find("You have 21 ability points remaining."), std::string::npos) << c.what;
+        EXPECT_NE(run.out.find("\x1b[9;1H6. Personality   7"), std::string::npos) << c.what;
+        EXPECT_NE(run.out.find("Increase Dexterity by how many points? (0-12) "), std::string::npos) << c.what;
+        EXPECT_NE(run.out.find("Does the Vashti species exist as male and female? (Y/N) "), std::string::npos)
+            << c.what;
 
-    const Lines sheet = read_lines("AshVarg.txt");
-    EXPECT_EQ(lines_from(sheet, "Species:         Vashti", 2), (Lines{"Species:         Vashti", "Gender:          Male"}));
-    EXPECT_EQ(lines_from(sheet, "COMBAT MOVEMENT RATES", 9),
-              (Lines{"COMBAT MOVEMENT RATES", "Sprint:    22", "Run:       14", "Walk:       4", "Easy Swim:  2",
-                     "Swim:       4", "Glide:     22", "Fly:       44", ""}));
-    // The six free broad skills are the race's: each is owned.
-    for (const char* broad : {"  Athletics                              11/ 5/ 2",
-                              "  Vehicle_Operation                      12/ 6/ 3",
-                              "  Stamina                                 9/ 4/ 2",
-                              "  Knowledge                              12/ 6/ 3",
-                              "  Awareness                               9/ 4/ 2 *",
-                              "  Interaction                             7/ 3/ 1"})
-        EXPECT_NE(std::find(sheet.begin(), sheet.end(), broad), sheet.end()) << broad;
-    // Will 9: five cykosis boxes. Constitution 9 and 4 more for cybergear like a Mechalus: tolerance 13.
-    EXPECT_EQ(lines_from(sheet, "Cybertech                    Notes", 7),
-              (Lines{"Cybertech                    Notes", "  Nanocomputer, Good", "  Data_slot_passive, Ordinary",
-                     "  Reflex, Ordinary", "", "  Cykosis:  _ _ _ _ _", "  Cyber Tolerance 6/4/3"}));
-    EXPECT_EQ(lines_from(sheet, "Vashti: Modify this sheet as necessary.", 9),
-              (Lines{"Vashti: Modify this sheet as necessary.", "     Tall folk of the ridge",
-                     "     Winged, hollow-boned", "     ", "     ", "  Vashti heroes may bring mutations.",
-                     "  Vashti heroes have their own nanocomputer.", "  Vashti heroes usually possess psionics.",
-                     ""}));
+        const Lines sheet = read_lines("AshVarg.txt");
+        EXPECT_EQ(lines_from(sheet, "Species:         Vashti", 2),
+                  (Lines{"Species:         Vashti", "Gender:          Male"}))
+            << c.what;
+        EXPECT_EQ(lines_from(sheet, "COMBAT MOVEMENT RATES", 9),
+                  (Lines{"COMBAT MOVEMENT RATES", "Sprint:    22", "Run:       14", "Walk:       4", "Easy Swim:  2",
+                         "Swim:       4", "Glide:     22", "Fly:       44", ""}))
+            << c.what;
+        // The six free broad skills are the race's: each is owned.
+        for (const char* broad : {"  Athletics                              11/ 5/ 2",
+                                  "  Vehicle_Operation                      12/ 6/ 3",
+                                  "  Stamina                                 9/ 4/ 2",
+                                  "  Knowledge                              12/ 6/ 3",
+                                  "  Awareness                               9/ 4/ 2 *",
+                                  "  Interaction                             7/ 3/ 1"})
+            EXPECT_NE(std::find(sheet.begin(), sheet.end(), broad), sheet.end()) << c.what << broad;
+        // Will 9: five cykosis boxes. Constitution 9 and 4 more for cybergear like a Mechalus: tolerance 13.
+        EXPECT_EQ(lines_from(sheet, "Cybertech                    Notes", 7),
+                  (Lines{"Cybertech                    Notes", "  Nanocomputer, Good", "  Data_slot_passive, Ordinary",
+                         "  Reflex, Ordinary", "", "  Cykosis:  _ _ _ _ _", "  Cyber Tolerance 6/4/3"}))
+            << c.what;
+        EXPECT_EQ(lines_from(sheet, "Vashti: Modify this sheet as necessary.", 9),
+                  (Lines{"Vashti: Modify this sheet as necessary.", "     Tall folk of the ridge",
+                         "     Winged, hollow-boned", "     ", "     ", "  Vashti heroes may bring mutations.",
+                         "  Vashti heroes have their own nanocomputer.", "  Vashti heroes usually possess psionics.",
+                         ""}))
+            << c.what;
+    }
 }
 
 TEST_F(HomeMadeScenario, TheMaleAndFemaleQuestionIsAskedOncePerRun) {
