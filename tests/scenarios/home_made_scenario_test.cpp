@@ -132,4 +132,43 @@ TEST_F(HomeMadeScenario, TheMaleAndFemaleQuestionIsAskedOncePerRun) {
     }
 }
 
+TEST_F(HomeMadeScenario, TheRaceDecidesWhetherAHeroIsAskedToBeAMutant) {
+    using namespace answers;
+    // A race of the default range: its soldier spends 60 points as a Human soldier does.
+    // The mutant's four points as a Human soldier spends them, without the answer to "Mutant? (Y/N) ".
+    const Answers four_points = {"4", "2", "2", "2", "13", "1", "1", "7", "4", "y", "6"};
+    struct Case {
+        const char* what;
+        Answers mutants_setting;  // editor answers for the mutants line
+        Answers mutations;
+        std::size_t questions;
+        const char* species;
+        const char* note;
+    };
+    const Case cases[] = {
+        {"No mutants: not asked, no mutation", {}, {}, 0, "Vashti", "  Vashti heroes may not bring mutations."},
+        {"May be mutants: asked, and a yes names him a mutant", {"9", "2"}, join({{"y"}, four_points}), 1,
+         "Mutant Vashti", "  Mutant Vashti heroes may bring mutations."},
+        {"All are mutants: not asked, a mutant without the word", {"9", "3"}, four_points, 0, "Vashti",
+         "  Vashti heroes usually bring mutations."},
+    };
+    for (const Case& c : cases) {
+        TempDirectory own;
+        const Answers define = join({{"3", "0", "1", "Vashti"}, c.mutants_setting, {"0", "0"}});
+        ProcessRun run = run_executable(join({title, define, {"1", "14", "1", "10", "y"}, soldier_assigns_60_points,
+                                              hero_answers({.mutations = c.mutations,
+                                                            .identity = {"Ash Varga", "Mira", "y", "1"}}),
+                                              accept_proposed_file, no_more}));
+        ASSERT_EQ(run.status, 0) << c.what << run.err;
+        EXPECT_EQ(occurrences(run.out, "Mutant? (Y/N) "), c.questions) << c.what;
+        const Lines sheet = read_lines("AshVarg.txt");
+        EXPECT_EQ(lines_from(sheet, std::string("Species:         ") + c.species, 1).front(),
+                  std::string("Species:         ") + c.species)
+            << c.what;
+        EXPECT_EQ(std::find(sheet.begin(), sheet.end(), "Ordinary mutations:") != sheet.end(), !c.mutations.empty())
+            << c.what;
+        EXPECT_NE(std::find(sheet.begin(), sheet.end(), c.note), sheet.end()) << c.what;
+    }
+}
+
 }  // namespace
