@@ -171,4 +171,40 @@ TEST_F(HomeMadeScenario, TheRaceDecidesWhetherAHeroIsAskedToBeAMutant) {
     }
 }
 
+TEST_F(HomeMadeScenario, SupportingCastOfAFlyingRaceInEachCampaignKind) {
+    using namespace answers;
+    // Slot 1 named Vashti, "Cybergear like a Mechalus", able to fly; then a supporting Diplomat (Clergy) of the
+    // race, keeping the starting scores, asked neither a nation nor the male-and-female question.
+    const Answers race = {"1", "Vashti", "10", "3", "12", "0", "0"};
+    const Answers supporting_vashti_diplomat = {"2", "14", "2", "3", "y", "1", "0", "y"};
+    struct Case {
+        const char* what;
+        Answers campaign;
+    };
+    const Case cases[] = {
+        {"an individual campaign", {"3", "0"}},
+        {"an Orrenvast campaign", {"2", "0"}},
+    };
+    for (const Case& c : cases) {
+        TempDirectory own;
+        ProcessRun run = run_executable(
+            join({title, c.campaign, race, supporting_vashti_diplomat,
+                  supporting_answers({.cybergear = builtin_cybergear_only, .identity = {"Kessa", "2"}}),
+                  accept_proposed_file, no_more}));
+        ASSERT_EQ(run.status, 0) << c.what << run.err;
+        EXPECT_EQ(run.out.find("Orrenvast Nation:"), std::string::npos) << c.what;
+        EXPECT_EQ(run.out.find("exist as male and female"), std::string::npos) << c.what;
+        const Lines sheet = read_lines("Kessa.txt");
+        ASSERT_GE(sheet.size(), 4u) << c.what;
+        EXPECT_EQ(sheet[3], "Kessa  Vashti  Female  Diplomat  Clergy") << c.what;
+        EXPECT_EQ(lines_from(sheet, "Glide:      8", 2), (Lines{"Glide:      8", "Fly:       16"})) << c.what;
+        // Supporting cast: the implants without the heading, and no notes block.
+        EXPECT_EQ(lines_from(sheet, "  Nanocomputer, Good", 3),
+                  (Lines{"  Nanocomputer, Good", "  Data_slot_passive, Ordinary", "  Reflex, Ordinary"}))
+            << c.what;
+        EXPECT_EQ(std::find(sheet.begin(), sheet.end(), "Vashti: Modify this sheet as necessary."), sheet.end())
+            << c.what;
+    }
+}
+
 }  // namespace
