@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "cyber/cybergear.h"
 #include "rules/skill_ids.h"
 #include "rules/types.h"
 #include "sheet/sheet_format.h"
@@ -231,11 +232,12 @@ void write_equipment(const Session& s, std::ostream& out) {
     if (s.character.is_robot()) write_robot_parts_section(s, out);
 }
 
-// Cybergear is fitted by Sandmen and Mechalus anywhere and by everyone but robots in the later eras.
+// Cybergear is fitted by Sandmen and Mechalus anywhere and by everyone but robots in the later eras. A special
+// race with cybergear like a Mechalus has the Mechalus's built-in implants in every era, so it has the block too.
 bool has_cybertech_block(const Session& s) {
     const Character& c = s.character;
     if (c.is_robot()) return false;
-    return c.species == Species::Sandman || c.species == Species::Mechalus || s.campaign.progress_level > 5;
+    return c.species == Species::Sandman || has_mechalus_cybergear(s) || s.campaign.progress_level > 5;
 }
 
 void write_cybertech(const Session& s, std::ostream& out) {

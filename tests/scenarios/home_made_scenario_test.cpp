@@ -207,4 +207,26 @@ TEST_F(HomeMadeScenario, SupportingCastOfAFlyingRaceInEachCampaignKind) {
     }
 }
 
+// Below the later eras only Mechalus (and Sandmen) have the cybertech block, but a race with cybergear like a
+// Mechalus gets the same built-in implants there: they are written too.
+TEST_F(HomeMadeScenario, BuiltInImplantsOfARaceLikeAMechalusAreWrittenAtProgressLevelFive) {
+    using namespace answers;
+    // Progress level 5; slot 1 named Vashti with "Cybergear like a Mechalus".
+    const Answers define = {"3", "3", "5", "0", "1", "Vashti", "10", "3", "0", "0"};
+    // At this level the implants go straight to the review; the program menu is left.
+    const Answers implants_reviewed = {"y", "0", "y"};
+    ProcessRun run = run_executable(join({title, define, {"1", "14", "1", "10", "y"}, soldier_assigns_60_points,
+                                          hero_answers({.mutations = {},
+                                                        .cybergear = implants_reviewed,
+                                                        .identity = {"Ash Varga", "Mira", "y", "1"}}),
+                                          accept_proposed_file, no_more}));
+    ASSERT_EQ(run.status, 0) << run.err;
+    const Lines sheet = read_lines("AshVarg.txt");
+    // Will 12: six cykosis boxes.
+    EXPECT_EQ(lines_from(sheet, "Cybertech                    Notes", 6),
+              (Lines{"Cybertech                    Notes", "  Nanocomputer, Good", "  Data_slot_passive, Ordinary",
+                     "  Reflex, Ordinary", "", "  Cykosis:  _ _ _ _ _ _"}));
+    EXPECT_NE(std::find(sheet.begin(), sheet.end(), "  Vashti heroes have their own nanocomputer."), sheet.end());
+}
+
 }  // namespace
