@@ -1,0 +1,163 @@
+// Combat Spec heroes through the built program: the situation bonus and the career hint, the unarmed skills bought
+// at the first purchase and at level-up, and weapons and armour, followed onto the sheet.
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+#include "scenarios/answers.h"
+#include "support/scenario.h"
+
+namespace {
+
+using CombatScenario = ScenarioTest;
+
+std::vector<std::string> lines_from(const std::vector<std::string>& sheet, const std::string& first, std::size_t count) {
+    const auto start = std::find(sheet.begin(), sheet.end(), first);
+    if (start == sheet.end()) return {};
+    const auto available = static_cast<std::size_t>(sheet.end() - start);
+    return {start, start + static_cast<std::ptrdiff_t>(std::min(count, available))};
+}
+
+// A Combat Spec of each career: the hint under the situation bonus menu is the career's, and careers without one
+// get none.
+TEST_F(CombatScenario, TheSituationBonusHintFollowsTheCareer) {
+    using namespace answers;
+    struct Case {
+        std::string career_number;
+        std::string hint;  // empty: no hint at all
+    };
+    const std::vector<Case> cases = {
+        {"1", "You probably want 10, 11 or 12."},
+        {"2", "You probably want 8.   Brawl."},
+        {"3", "You probably want 10, 11 or 12."},
+        {"4", "You probably want 3 or 4, heavy weapons."},
+        {"5", "You probably want 3 or 4, heavy weapons."},
+        {"6", "You probably want 10, 11 or 12."},
+        {"7", "You probably want 9.   Power_martial_arts or 6.   Bludgeon."},
+        {"8", ""},
+        {"9", ""},
+        {"10", "You probably want 10, 11 or 12."},
+        {"11", ""},
+    };
+    // Free skills kept, Rifle as the bonus, the briefing, the package declined, its summary, no purchases, approved.
+    const Answers skills = {"y", "11", "", "n", "", "0", "y"};
+    for (const Case& k : cases) {
+        TempDirectory own;
+        const Answers hero = {"1", "1", "1", k.career_number, "y"};
+        ProcessRun run = run_executable(join({title, individual_campaign, hero, soldier_assigns_60_points,
+                                              hero_answers({.skills = skills}), accept_proposed_file, no_more}));
+        ASSERT_EQ(run.status, 0) << k.career_number << run.err;
+        if (k.hint.empty())
+            EXPECT_EQ(run.out.find("You probably want"), std::string::npos) << k.career_number;
+        else
+            EXPECT_NE(run.out.find(k.hint), std::string::npos) << k.career_number;
+        const std::vector<std::string> sheet = read_lines("AshVarg.txt");
+        const std::vector<std::string> note = {"This combat specialist chose a situation bonus",
+                                               "  (-d4 instead of +d0) in   Rifle."};
+        EXPECT_EQ(lines_from(sheet, note[0], 2), note) << k.career_number;
+    }
+}
+
+// A Martial Artist taking power martial arts as the bonus, the package, Brawl at the first purchase, more power
+// martial arts, Brawl, Defensive_martial_arts and Dodge at level 3, a gravmace, a power cestus and a body tank.
+TEST_F(CombatScenario, AMartialArtistsUnarmedSkillsReachEverySheetLineTheyFeed) {
+    using namespace answers;
+    const Answers martial_artist = {"1", "1", "1", "7", "y"};
+    // Free skills kept, Power_martial_arts as the bonus, the briefing, the package (which takes it to rank 2) and
+    // its summary; in the Strength list Brawl (rank 1) and Power_martial_arts (rank 3); done, approved.
+    const Answers skills = {"y", "9", "", "y", "", "17", "18", "0", "y"};
+    const Answers level_three = {"3", "0", ""};
+    // No achievement, its review accepted, the points pause; Strength list: Power_martial_arts to 5, Brawl to 2;
+    // Dexterity list: Defensive_martial_arts to 4, Dodge to 2; done, accepted.
+    const Answers level_up = {"0", "y", "", "1", "18", "18", "17", "2", "9", "9", "9", "9", "10", "0", "y"};
+    const Answers weapons = {"2", "1", "0"};  // Power_cestus, Gravmace
+    const Answers armour = {"1", "0"};        // Body_tank
+    ProcessRun run = run_executable(join({title, individual_campaign, martial_artist, soldier_assigns_60_points,
+                                          hero_answers({.skills = skills, .level = level_three,
+                                                        .level_up = level_up, .weapons = weapons,
+                                                        .armour = armour}),
+                                          accept_proposed_file, no_more}));
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> sheet = read_lines("AshVarg.txt");
+    const std::string note_column(37, ' ');
+    const std::string strength_note = note_column + "includes damage adjustment for strength";
+    // Strength step +1, power martial arts rank 5 and defensive martial arts rank 4 each +1 more.
+    const std::vector<std::string> abilities = {
+        "Strength       11       5         +3 steps   Damage Adjustment +1",
+        "Dexterity      12       6         +1 step ",
+    };
+    EXPECT_EQ(lines_from(sheet, abilities[0], abilities.size()), abilities);
+    const std::vector<std::string> combat = {
+        "Attacks: ",
+        "  Power Martial Arts:   16/ 8/ 4   d6+1s/d6+3s/d4+1w",
+        strength_note,
+        "",
+        "  Brawl:                13/ 6/ 3   d4+1s/d4+2s/d4+3s",
+        strength_note,
+        "  Defensive martial arts:   15/ 7/ 3   d4+1s/d4+2s/d4+3s",
+        strength_note,
+        "",
+        note_column + "unarmed combat modifier -d4 (power martial arts",
+        "  Weapons:",
+        "    Name                           Type  Damage [O/G/A]",
+        "",
+        // Powered_weapon untrained under a trained Melee_Weapons; Brawl rank 2 on Strength 11.
+        "    Gravmace            11/ 5/ 2   LI/O  d8+2s/d6+2w/d8+2w",
+        "    Power_cestus        13/ 6/ 3   LI/O  d4+2s/d4w/d4+1w",
+        "", "", "", "", "",
+        "Defenses:",
+        "  Dodge",
+        "  Defensive martial arts",
+        "  Armor:",
+        "    Name                         Type  LI / HI / En",
+        "",
+        // Powered_armor with no Armor_Operation at all.
+        "    Body_tank           can't use   G   2d4+1/2d4+1/2d4",
+    };
+    EXPECT_EQ(lines_from(sheet, combat[0], combat.size()), combat);
+    const std::vector<std::string> knockout = {
+        "Power martial arts rank 5 Amazing success requires",
+        "  opponent Stamina - endurance check at penalty +1 or be knocked out.",
+        "",
+        "This combat specialist chose a situation bonus",
+        "  (-d4 instead of +d0) in   Power_martial_arts.",
+        "",
+        "Power martial arts bonus to strength resistance has been applied.",
+        "Defensive martial arts bonus to strength resistance has been applied.",
+        "Check Player's Handbook for accuracy, range, etc. on weapons.",
+        "Check Player's Handbook for more on your armor.",
+    };
+    EXPECT_EQ(lines_from(sheet, knockout[0], knockout.size()), knockout);
+}
+
+// A Soldier who takes Rifle, rejects the purchase and takes Pistol on the second attempt: the note names the
+// second choice, and the Soldier's package, no longer skipping Rifle, buys it. The guns' scores follow.
+TEST_F(CombatScenario, ASecondAttemptsSituationBonusIsTheOneOnTheSheet) {
+    using namespace answers;
+    // First attempt: Rifle, the package, rejected. Second: Pistol, the package, approved.
+    const Answers skills = {"y", "11", "", "y", "", "0", "n", "y", "10", "", "y", "", "0", "y"};
+    const Answers weapons = {"4", "7", "11", "0"};  // Pistol_laser, Rifle_laser, SMG_laser
+    ProcessRun run = run_executable(join({title, individual_campaign, human_soldier_hero, soldier_assigns_60_points,
+                                          hero_answers({.skills = skills, .weapons = weapons}),
+                                          accept_proposed_file, no_more}));
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> sheet = read_lines("AshVarg.txt");
+    const std::vector<std::string> guns = {
+        "    Pistol_laser        13/ 6/ 3   En/O  d4+1w/d6+1w/d4m",
+        "    Rifle_laser         13/ 6/ 3   En/O  d6+1w/d6+3w/d4+1m",
+        "    SMG_laser           12/ 6/ 3   En/O  d6w/d6+2w/d4m",
+    };
+    EXPECT_EQ(lines_from(sheet, guns[0], guns.size()), guns);
+    const std::vector<std::string> skill_lines = {
+        "  Ranged_Weapons_Modern                  12/ 6/ 3 *",
+        "    Pistol                     Rank  1   13/ 6/ 3",
+        "    Rifle                      Rank  1   13/ 6/ 3 *",
+    };
+    EXPECT_EQ(lines_from(sheet, skill_lines[0], skill_lines.size()), skill_lines);
+    const std::vector<std::string> note = {"This combat specialist chose a situation bonus",
+                                           "  (-d4 instead of +d0) in   Pistol."};
+    EXPECT_EQ(lines_from(sheet, note[0], 2), note);
+    EXPECT_EQ(std::count(sheet.begin(), sheet.end(), note[0]), 1);
+}
+
+}  // namespace
