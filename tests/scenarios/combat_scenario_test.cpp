@@ -160,4 +160,52 @@ TEST_F(CombatScenario, ASecondAttemptsSituationBonusIsTheOneOnTheSheet) {
     EXPECT_EQ(std::count(sheet.begin(), sheet.end(), note[0]), 1);
 }
 
+// A Xe'reen Brawler, who may take only Brawl or power martial arts as the bonus and has no weapons or armour:
+// Brawl to rank 7 and power martial arts at level 4, each on its attack line, the brawl modifier and knockout note.
+TEST_F(CombatScenario, AXereenBrawlersBrawlGivesTheBrawlModifierAndKnockoutNote) {
+    using namespace answers;
+    const Answers xereen_brawler = {"1", "11", "1", "2", "y"};
+    // Xe'reen start Str 11, Dex 8, Con 9, Int 4, Will 6, Per 4: Int +8, Will +6, Dex +4.
+    const Answers abilities = {"1", "4", "8", "5", "6", "2", "4", "y"};
+    const Answers skills = {"y", "8", "", "y", "", "0", "y"};  // Brawl, the package (rank 2)
+    const Answers level_four = {"4", "0", ""};
+    // Strength list: Brawl 3 to 7, which closes its row, then Power_martial_arts on the freed number.
+    const Answers level_up = {"0", "y", "", "1", "9", "9", "9", "9", "9", "9", "0", "y"};
+    ProcessRun run = run_executable(join({title, individual_campaign, xereen_brawler, abilities,
+                                          hero_answers({.mutations = {}, .skills = skills, .level = level_four,
+                                                        .level_up = level_up, .weapons = {}, .armour = {},
+                                                        .cybergear = {}, .gear = {}}),
+                                          accept_proposed_file, no_more}));
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("\n 8.   Brawl\n 9.   Power_martial_arts\n"), std::string::npos);
+    EXPECT_EQ(run.out.find("11.   Rifle"), std::string::npos);
+    const std::vector<std::string> sheet = read_lines("AshVarg.txt");
+    const std::string note_column(37, ' ');
+    const std::string strength_note = note_column + "includes damage adjustment for strength";
+    const std::vector<std::string> combat = {
+        "Attacks: ",
+        "  Power Martial Arts:   12/ 6/ 3   d6+1s/d6+3s/d4+1w",
+        strength_note,
+        "",
+        "  Brawl:                18/ 9/ 4   d4+1s/d4+2s/d4+3s",
+        strength_note,
+        "",
+        note_column + "unarmed combat modifier -d4 (brawl)",
+        "  Weapons:",
+        "", "", "", "", "",
+        "Defenses:",
+        "",
+    };
+    EXPECT_EQ(lines_from(sheet, combat[0], combat.size()), combat);
+    const std::vector<std::string> notes = {
+        "This combat specialist chose a situation bonus",
+        "  (-d4 instead of +d0) in   Brawl.",
+        "",
+        "Brawl rank 7 Amazing success requires opponent to check",
+        "  Stamina - endurance at penalty +1 or be knocked out.",
+    };
+    EXPECT_EQ(lines_from(sheet, notes[0], notes.size()), notes);
+    EXPECT_EQ(std::find(sheet.begin(), sheet.end(), "Power martial arts rank 1 Amazing success requires"), sheet.end());
+}
+
 }  // namespace
