@@ -208,4 +208,48 @@ TEST_F(CombatScenario, AXereenBrawlersBrawlGivesTheBrawlModifierAndKnockoutNote)
     EXPECT_EQ(std::find(sheet.begin(), sheet.end(), "Power martial arts rank 1 Amazing success requires"), sheet.end());
 }
 
+// A Weren Brawler: claws scored on the Brawl rank, and the weapons menu of the Age of Reason, a cutlass under the
+// package's Melee_Weapons and an untrained musket, listed in catalogue order.
+TEST_F(CombatScenario, AWerenBrawlersClawsAndAgeOfReasonWeapons) {
+    using namespace answers;
+    const Answers weren_brawler = {"1", "6", "1", "2", "y"};
+    const Answers skills = {"y", "8", "", "y", "", "0", "y"};  // Brawl, the package (rank 2)
+    const Answers tech_penalty_kept = {"1"};
+    const Answers weapons = {"1", "5", "0"};  // Cutlass, Musket_flintlock
+    ProcessRun run = run_executable(join({title, individual_campaign, weren_brawler, soldier_assigns_60_points,
+                                          hero_answers({.mutations = {}, .skills = skills,
+                                                        .level_up = tech_penalty_kept, .weapons = weapons}),
+                                          accept_proposed_file, no_more}));
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("Age_of_Reason.  Choose weapon(s): "), std::string::npos);
+    const std::vector<std::string> sheet = read_lines("AshVarg.txt");
+    const std::string note_column(37, ' ');
+    const std::string strength_note = note_column + "includes damage adjustment for strength";
+    const std::vector<std::string> combat = {
+        "Attacks: ",
+        "  Brawl:                13/ 6/ 3   d4+1s/d4+2s/d4+3s",
+        strength_note,
+        "  Claws:   13/ 6/ 3     d4+1w/d4+3w/d4+1m",
+        strength_note,
+        "",
+        note_column + "unarmed combat modifier -d4 (brawl)",
+        "  Weapons:",
+        "    Name                           Type  Damage [O/G/A]",
+        "",
+        "    Musket_flintlock     6/ 3/ 1   HI/O  d6+1w/d6+3w/d6+1m",
+        "    Cutlass             11/ 5/ 2   LI/O  d4+1w/d6+1w/d6+3w",
+    };
+    EXPECT_EQ(lines_from(sheet, combat[0], combat.size()), combat);
+    const std::vector<std::string> notes = {
+        "         This weren may do so in the future.",
+        "",
+        "",
+        "This combat specialist chose a situation bonus",
+        "  (-d4 instead of +d0) in   Brawl.",
+        "",
+        "Check Player's Handbook for accuracy, range, etc. on weapons.",
+    };
+    EXPECT_EQ(lines_from(sheet, notes[0], notes.size()), notes);
+}
+
 }  // namespace
