@@ -252,4 +252,36 @@ TEST_F(CombatScenario, AWerenBrawlersClawsAndAgeOfReasonWeapons) {
     EXPECT_EQ(lines_from(sheet, notes[0], notes.size()), notes);
 }
 
+// A Free Agent Explorer of Strength 10 (no damage adjustment) who buys Unarmed_Attack and Defensive_martial_arts
+// and puts the resistance bonus on Strength: the two unarmed entries each on a line of their own, without notes.
+TEST_F(CombatScenario, AnExplorersDefensiveArtAndTrainedFistsWithoutDamageAdjustment) {
+    using namespace answers;
+    const Answers explorer = {"1", "1", "3", "3", "y"};
+    const Answers typed_in = {"6", "10", "12", "12", "12", "12", "10", "y"};
+    // Free skills kept, the briefing, the package declined, its summary; Strength list: Unarmed_Attack; Dexterity
+    // list: Acrobatics, then Defensive_martial_arts; done, approved; the resistance bonus on Strength.
+    const Answers skills = {"y", "", "n", "", "1", "15", "2", "8", "9", "0", "y", "1"};
+    ProcessRun run = run_executable(join({title, individual_campaign, explorer, typed_in,
+                                          hero_answers({.skills = skills}), accept_proposed_file, no_more}));
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> sheet = read_lines("AshVarg.txt");
+    EXPECT_EQ(lines_from(sheet, "Strength       10       5         +1 step    Damage Adjustment 0", 1).size(), 1u);
+    const std::vector<std::string> combat = {
+        "Attacks: ",
+        "  Defensive martial arts:   11/ 5/ 2   d4s/d4+1s/d4+2s",
+        "  Unarmed [trained]:   10/ 5/ 2   d4s/d4+1s/d4+2s",
+        std::string(37, ' ') + "unarmed combat modifier +d0",
+        "  Weapons:",
+        "", "", "", "", "",
+        "Defenses:",
+        "  Defensive martial arts",
+        "  Armor:",
+    };
+    EXPECT_EQ(lines_from(sheet, combat[0], combat.size()), combat);
+    EXPECT_EQ(std::find(sheet.begin(), sheet.end(), "This combat specialist chose a situation bonus"), sheet.end());
+    EXPECT_EQ(std::find(sheet.begin(), sheet.end(),
+                        "Defensive martial arts bonus to strength resistance has been applied."),
+              sheet.end());
+}
+
 }  // namespace
