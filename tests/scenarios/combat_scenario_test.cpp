@@ -284,4 +284,61 @@ TEST_F(CombatScenario, AnExplorersDefensiveArtAndTrainedFistsWithoutDamageAdjust
               sheet.end());
 }
 
+// Level 8 heroes who raise their combat skills past the ranks where the dice and the notes change.
+TEST_F(CombatScenario, HighRanksBoughtAtLevelEightChangeTheDiceAndTheNotes) {
+    using namespace answers;
+    const std::string strength_note = std::string(37, ' ') + "includes damage adjustment for strength";
+    struct Case {
+        std::string label;
+        std::string career_number;
+        Answers skills;
+        Answers level_up;
+        Answers weapons;
+        std::vector<std::vector<std::string>> line_groups;  // each found on the sheet as consecutive lines
+    };
+    const Answers level_eight = {"8", "0", ""};
+    const std::vector<Case> cases = {
+        {"a Brawler with Brawl 8 and power martial arts 7",
+         "2",
+         {"y", "8", "", "y", "", "0", "y"},
+         // Strength list: Brawl 3 to 8, Power_martial_arts 1 to 7.
+         {"0", "y", "", "1", "17", "17", "17", "17", "17", "17", "18", "18", "18", "18", "18", "18", "18", "0", "y"},
+         no_weapons,
+         {{"Strength       11       5         +2 steps   Damage Adjustment +1"},
+          {"Attacks: ", "  Power Martial Arts:   18/ 9/ 4   d6+3s/d4+1w/d4+3w", strength_note, "",
+           "  Brawl:                19/ 9/ 4   d6+1s/d6+3s/d6+1w", strength_note, "",
+           std::string(37, ' ') + "unarmed combat modifier -d4 (brawl)"},
+          {"Power martial arts rank 7 Amazing success requires",
+           "  opponent Stamina - endurance check at penalty +2 or be knocked out.", "",
+           "This combat specialist chose a situation bonus", "  (-d4 instead of +d0) in   Brawl.", "",
+           "Power martial arts bonus to strength resistance has been applied.",
+           "Brawl rank 8 Amazing success requires opponent to check",
+           "  Stamina - endurance at penalty +2 or be knocked out."}}},
+        {"a Soldier with Pistol 6 and Rifle 3",
+         "10",
+         soldier_skills,
+         // Dexterity list: Pistol 1 to 6, Rifle 2 to 3.
+         {"0", "y", "", "2", "10", "10", "10", "10", "10", "10", "11", "11", "0", "y"},
+         {"4", "7", "0"},  // Pistol_laser, Rifle_laser
+         {{"    Pistol_laser        18/ 9/ 4   En/O  d4+1w/d6+1w/d4m",
+           "    Rifle_laser         15/ 7/ 3   En/O  d6+1w/d6+3w/d4+1m"},
+          {"This combat specialist chose a situation bonus", "  (-d4 instead of +d0) in   Rifle.", "",
+           "  Pistol rank 6 gives distance precision.", "  Rifle rank 3 gives distance precision.",
+           "  Pistol rank 6 gives double shots.",
+           "Check Player's Handbook for accuracy, range, etc. on weapons."}}},
+    };
+    for (const Case& k : cases) {
+        TempDirectory own;
+        const Answers hero = {"1", "1", "1", k.career_number, "y"};
+        ProcessRun run = run_executable(join({title, individual_campaign, hero, soldier_assigns_60_points,
+                                              hero_answers({.skills = k.skills, .level = level_eight,
+                                                            .level_up = k.level_up, .weapons = k.weapons}),
+                                              accept_proposed_file, no_more}));
+        ASSERT_EQ(run.status, 0) << k.label << run.err;
+        const std::vector<std::string> sheet = read_lines("AshVarg.txt");
+        for (const std::vector<std::string>& group : k.line_groups)
+            EXPECT_EQ(lines_from(sheet, group[0], group.size()), group) << k.label;
+    }
+}
+
 }  // namespace
