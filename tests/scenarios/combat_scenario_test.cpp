@@ -341,4 +341,36 @@ TEST_F(CombatScenario, HighRanksBoughtAtLevelEightChangeTheDiceAndTheNotes) {
     }
 }
 
+// A supporting-cast Brawler is asked for the situation bonus too, and its Brawl rank comes from it and the points;
+// the attack block is a hero's, and a supporting-cast sheet has no notes.
+TEST_F(CombatScenario, ASupportingCastBrawlerTakesTheBonusWithoutNotes) {
+    using namespace answers;
+    const Answers supporting_brawler = {"2", "1", "1", "2", "y"};
+    const Answers assigns_points = {"1", "2", "8", "4", "8", "5", "8", "0", "y"};
+    const Answers skills = {"y", "8"};                                 // free skills kept, Brawl
+    const Answers brawl_bought = {"1", "15", "15", "15", "0", "y"};  // Brawl 2 to 4
+    ProcessRun run = run_executable(join({title, individual_campaign, supporting_brawler, assigns_points,
+                                          supporting_answers({.mutations = no_mutations, .skills = skills,
+                                                              .level_up = brawl_bought,
+                                                              .identity = {"Bo", "1"}}),
+                                          accept_proposed_file, no_more}));
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("You probably want 8.   Brawl."), std::string::npos);
+    const std::vector<std::string> sheet = read_lines("Bo.txt");
+    const std::string note_column(37, ' ');
+    const std::vector<std::string> combat = {
+        "Attacks: ",
+        "  Brawl:                15/ 7/ 3   d4+1s/d4+2s/d4+3s",
+        note_column + "includes damage adjustment for strength",
+        "",
+        note_column + "unarmed combat modifier -d4 (brawl)",
+    };
+    EXPECT_EQ(lines_from(sheet, combat[0], combat.size()), combat);
+    EXPECT_EQ(lines_from(sheet, "    Brawl                      Rank  4   15/ 7/ 3 *", 1).size(), 1u);
+    for (const std::string& line : sheet) {
+        EXPECT_EQ(line.find("situation bonus"), std::string::npos) << line;
+        EXPECT_EQ(line.find("Amazing success"), std::string::npos) << line;
+    }
+}
+
 }  // namespace
