@@ -373,4 +373,32 @@ TEST_F(CombatScenario, ASupportingCastBrawlerTakesTheBonusWithoutNotes) {
     }
 }
 
+// The campaign's age decides which bonuses a Soldier is offered and whether the hint is shown at all.
+TEST_F(CombatScenario, TheCampaignsAgeClosesBonusesAndTheHint) {
+    using namespace answers;
+    struct Case {
+        std::string age;
+        bool rifle_offered;
+        bool hint;
+    };
+    const std::vector<Case> cases = {{"3", false, false}, {"4", true, true}};
+    // Free skills kept, Blade as the bonus, the briefing, the package declined, its summary, nothing, approved.
+    const Answers skills = {"y", "5", "", "n", "", "0", "y"};
+    for (const Case& k : cases) {
+        TempDirectory own;
+        const Answers campaign = {"3", "3", k.age, "0", "0"};
+        ProcessRun run = run_executable(join({title, campaign, human_soldier_hero, soldier_assigns_60_points,
+                                              hero_answers({.skills = skills}), accept_proposed_file, no_more}));
+        ASSERT_EQ(run.status, 0) << k.age << run.err;
+        EXPECT_NE(run.out.find(" 5.   Blade\n 6.   Bludgeon\n"), std::string::npos) << k.age;
+        EXPECT_EQ(run.out.find("11.   Rifle") != std::string::npos, k.rifle_offered) << k.age;
+        EXPECT_EQ(run.out.find("You probably want 10, 11 or 12.") != std::string::npos, k.hint) << k.age;
+        const std::vector<std::string> sheet = read_lines("AshVarg.txt");
+        const std::vector<std::string> note = {"This combat specialist chose a situation bonus",
+                                               "  (-d4 instead of +d0) in   Blade."};
+        EXPECT_EQ(lines_from(sheet, note[0], 2), note) << k.age;
+        EXPECT_EQ(lines_from(sheet, "    Blade                      Rank  1   12/ 6/ 3", 1).size(), 1u) << k.age;
+    }
+}
+
 }  // namespace
