@@ -401,4 +401,50 @@ TEST_F(CombatScenario, TheCampaignsAgeClosesBonusesAndTheHint) {
     }
 }
 
+// A Bhruu Combat Spec without a career: no hint and no package, power martial arts on Strength 16, and neither
+// weapons nor armour (the stages are skipped and the armour line left out).
+TEST_F(CombatScenario, ABhruuWithoutACareerFightsWithPowerMartialArtsAlone) {
+    using namespace answers;
+    const Answers bhruu = {"1", "8", "1", "0", "y"};
+    // Bhruu start Str 11, Dex 4, Con 9, Int 4, Will 6, Per 4: Int +8, Will +6, Str +5, Con +3.
+    const Answers abilities = {"1", "4", "8", "5", "6", "1", "5", "3", "3", "y"};
+    const Answers skills = {"y", "9", "", "0", "y"};  // free skills kept, Power_martial_arts, briefing, approved
+    ProcessRun run = run_executable(join({title, individual_campaign, bhruu, abilities,
+                                          hero_answers({.mutations = {}, .skills = skills, .weapons = {},
+                                                        .armour = {}}),
+                                          accept_proposed_file, no_more}));
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out.find("You probably want"), std::string::npos);
+    EXPECT_EQ(run.out.find("Buy the skills package"), std::string::npos);
+    EXPECT_EQ(run.out.find("Choose weapon(s)"), std::string::npos);
+    const std::vector<std::string> sheet = read_lines("AshVarg.txt");
+    const std::string note_column(37, ' ');
+    const std::vector<std::string> combat = {
+        "Strength       16       8         +3 steps   Damage Adjustment +3",
+        "Dexterity       4       2         -1 step ",
+    };
+    EXPECT_EQ(lines_from(sheet, combat[0], combat.size()), combat);
+    const std::vector<std::string> attacks = {
+        "Attacks: ",
+        "  Power Martial Arts:   17/ 8/ 4   d6+3s/d6+5s/d4+3w",
+        note_column + "includes damage adjustment for strength",
+        "",
+        "",
+        note_column + "unarmed combat modifier -d4 (power martial arts",
+        "  Weapons:",
+        "", "", "", "", "",
+        "Defenses:",
+        "",
+    };
+    EXPECT_EQ(lines_from(sheet, attacks[0], attacks.size()), attacks);
+    const std::vector<std::string> notes = {
+        "  Harness required for vehicle operation, manipulation, etc.",
+        "",
+        "This combat specialist chose a situation bonus",
+        "  (-d4 instead of +d0) in   Power_martial_arts.",
+        "",
+    };
+    EXPECT_EQ(lines_from(sheet, notes[0], notes.size()), notes);
+}
+
 }  // namespace
