@@ -8,34 +8,38 @@
 
 #include "shell/console.h"
 
-class ReplayConsole final : public Console {
+// Passes everything to the console it wraps; a wrapper changes only how lines are read.
+class ForwardingConsole : public Console {
 public:
-    // The recording's lines come first, each written to the screen as the keyboard would echo it.
-    ReplayConsole(Console& inner, std::deque<std::string> lines) : inner_(inner), lines_(std::move(lines)) {}
+    explicit ForwardingConsole(Console& inner) : inner_(inner) {}
     void clear_screen() override { inner_.clear_screen(); }
     void move_to(int column, int row) override { inner_.move_to(column, row); }
     void write(std::string_view text) override { inner_.write(text); }
     void write_line(std::string_view text = {}) override { inner_.write_line(text); }
-    std::optional<std::string> read_line() override;
+    std::optional<std::string> read_line() override { return inner_.read_line(); }
     void report_error(std::string_view message) override { inner_.report_error(message); }
 
-private:
+protected:
     Console& inner_;
+};
+
+class ReplayConsole final : public ForwardingConsole {
+public:
+    // The recording's lines come first, each written to the screen as the keyboard would echo it.
+    ReplayConsole(Console& inner, std::deque<std::string> lines) : ForwardingConsole(inner), lines_(std::move(lines)) {}
+    std::optional<std::string> read_line() override;
+
+private:
     std::deque<std::string> lines_;
 };
 
-class RecordingConsole final : public Console {
+class RecordingConsole final : public ForwardingConsole {
 public:
-    RecordingConsole(Console& inner, std::ofstream recording) : inner_(inner), recording_(std::move(recording)) {}
-    void clear_screen() override { inner_.clear_screen(); }
-    void move_to(int column, int row) override { inner_.move_to(column, row); }
-    void write(std::string_view text) override { inner_.write(text); }
-    void write_line(std::string_view text = {}) override { inner_.write_line(text); }
+    RecordingConsole(Console& inner, std::ofstream recording)
+        : ForwardingConsole(inner), recording_(std::move(recording)) {}
     std::optional<std::string> read_line() override;
-    void report_error(std::string_view message) override { inner_.report_error(message); }
 
 private:
-    Console& inner_;
     std::ofstream recording_;
 };
 
