@@ -117,9 +117,10 @@ void show_saved_points(Session& s) {
     Character& c = s.character;
     Console& console = s.console;
     console.clear_screen();
+    // Perks may have taken the points below zero: then neither line is written.
     if (c.skill_points == 0)
         console.write_line("You spent all your original skill points.");
-    else
+    else if (c.skill_points > 0)
         console.write_line("You have saved " + str(c.skill_points) + " skill points.");
     if (c.achievement_points_total > 0)
         console.write_line("You have " + str(c.skill_points + c.achievement_points_total) + " to spend or save now.");

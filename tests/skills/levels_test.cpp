@@ -339,3 +339,21 @@ TEST(AchievementsSection, RemarksAndCounts) {
 }
 
 }  // namespace
+
+namespace {
+
+// A Weren Free Agent Spy with Intelligence 4 and 15 points buys three Heightened perks, which take his points
+// below zero (to -15): the pause after the level says nothing of points saved, only what there is to spend
+// with the 15 achievement points of level 3.
+TEST(LevelStage, PointsBelowZeroAreNeitherSpentNorSaved) {
+    ScenarioRun run = run_scenario({"", "3", "12", "n", "0", "0", "1", "6", "3", "13", "y", "6", "11", "11", "10", "4",
+                                    "9", "8", "y", "", "16", "17", "18", "0", "y", "y", "", "n", "", "y", "4", "3",
+                                    "2", ""});
+    const ScreenConsole& con = run.console();
+    const int level = con.find_read("Achievement points since");
+    ASSERT_GE(level, 0);
+    EXPECT_EQ(run.session().character.achievement_points_total, 15);
+    EXPECT_EQ(trimmed(con.screen_at_read(level + 1)), "You have 0 to spend or save now.\n\nPress \"Enter\"...");
+}
+
+}  // namespace
