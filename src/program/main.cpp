@@ -1,5 +1,4 @@
 #include <cstdio>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,19 +46,12 @@ int main(int argc, char** argv) {
         replay = std::make_unique<ReplayConsole>(*console, std::move(*lines));
         console = replay.get();
     }
-    std::unique_ptr<RecordingConsole> recording;
-    if (!options.record_file.empty()) {
-        std::ofstream out(options.record_file, std::ios::binary | std::ios::app);
-        if (!out.is_open()) {
-            say(stderr, "korvessan: cannot write the recording " + options.record_file + "\n");
-            return 2;
-        }
-        recording = std::make_unique<RecordingConsole>(*console, std::move(out));
-        console = recording.get();
-    }
-
     ClockRandom random = options.seed ? ClockRandom(*options.seed) : ClockRandom();
     Session session(*console, random);
+    if (!options.record_file.empty() && !session.answers.record_to(options.record_file)) {
+        say(stderr, "korvessan: cannot write the recording " + options.record_file + "\n");
+        return 2;
+    }
     const int status = run_program(session);
     terminal.flush();
     return status;

@@ -19,6 +19,7 @@ bool is_one_of(std::string_view line, std::string_view a, std::string_view b, st
 std::string read_raw_line(Session& session) {
     std::optional<std::string> line = session.console.read_line();
     if (!line) throw InputEnded{};
+    session.answers.add(*line);
     return std::move(*line);
 }
 

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <random>
 
 class RandomSource {
@@ -11,17 +10,26 @@ public:
     virtual void seed_from_clock() = 0;
     // A uniform integer in 0 .. n-1 (0 when n is 1 or less).
     virtual int below(int n) = 0;
+    // The seed the run's rolls follow from (0 where no seed stands behind them).
+    virtual std::uint32_t seed() const { return 0; }
 };
+
+// A uniform integer in 0 .. n-1 from the engine, the same on every compiler and library (the standard fixes
+// mt19937's output, but not the way a distribution reduces it to a range): draws in the top, incomplete stretch
+// of the 32-bit range are thrown away, the rest reduced by the remainder.
+int uniform_below(std::mt19937& engine, int n);
 
 class ClockRandom final : public RandomSource {
 public:
-    ClockRandom() = default;
+    // The seed is taken from the clock once, at the start of the run, and kept, so that any run can be made again.
+    ClockRandom();
     // A fixed seed replaces the clock, so that every roll of the run can be made again.
-    explicit ClockRandom(std::uint32_t fixed_seed) : fixed_seed_(fixed_seed) {}
+    explicit ClockRandom(std::uint32_t fixed_seed) : seed_(fixed_seed) {}
     void seed_from_clock() override;
     int below(int n) override;
+    std::uint32_t seed() const override { return seed_; }
 
 private:
     std::mt19937 engine_{};
-    std::optional<std::uint32_t> fixed_seed_;
+    std::uint32_t seed_;
 };

@@ -1,17 +1,12 @@
 #include "shell/recorded_console.h"
 
+#include <fstream>
+
 std::optional<std::string> ReplayConsole::read_line() {
     if (lines_.empty()) return inner_.read_line();
     std::string line = std::move(lines_.front());
     lines_.pop_front();
     inner_.write_line(line);
-    return line;
-}
-
-std::optional<std::string> RecordingConsole::read_line() {
-    std::optional<std::string> line = inner_.read_line();
-    // Each line goes out at once, so that a recording cut short by Ctrl-C still holds every answer given.
-    if (line) recording_ << *line << '\n' << std::flush;
     return line;
 }
 

@@ -1,9 +1,8 @@
-// Consoles that wrap another: one feeds the lines of an earlier recording before the keyboard, one appends
-// every line read to a recording, so that a character can be made again or varied.
+// Consoles that wrap another: one feeds the lines of an earlier recording before the keyboard, so that a
+// character can be made again or varied. (The recording itself is kept by the run's answer log.)
 #pragma once
 
 #include <deque>
-#include <fstream>
 #include <string>
 
 #include "shell/console.h"
@@ -31,16 +30,6 @@ public:
 
 private:
     std::deque<std::string> lines_;
-};
-
-class RecordingConsole final : public ForwardingConsole {
-public:
-    RecordingConsole(Console& inner, std::ofstream recording)
-        : ForwardingConsole(inner), recording_(std::move(recording)) {}
-    std::optional<std::string> read_line() override;
-
-private:
-    std::ofstream recording_;
 };
 
 // The lines of a recording (a final line without a line end counts; one CR before a line end is dropped).

@@ -8,6 +8,7 @@
 
 #include "campaign/campaign_settings.h"
 #include "rules/skill_catalogue.h"
+#include "shell/answer_log.h"
 #include "shell/character.h"
 #include "shell/console.h"
 #include "shell/dialogue.h"
@@ -56,4 +57,5 @@ struct Session {
     RunState run;
     SkillCatalogue skills;
     SkillMenuState skill_menu;
+    AnswerLog answers;  ///< every answer line kept so far in the run
 };

@@ -7,7 +7,7 @@
 #include "equipment/equipment_item.h"
 #include "rules/skill_catalogue.h"
 #include "shell/character.h"
-#include "support/screen_console.h"
+#include "shell/screen_console.h"
 
 namespace {
 

@@ -28,6 +28,15 @@ TEST(CommandLine, ReadsTheOptionsAndComplainsInOneLine) {
         {{"--record="}, "--record needs a file name"},
         {{"-x"}, "unknown option \"-x\" (try --help)"},
         {{"campaign.txt"}, "unknown option \"campaign.txt\" (try --help)"},
+        {{"--random", "--count", "12", "--quiet", "--json=chars.jsonl"}, ""},
+        {{"--count", "3"}, "--count needs --random"},
+        {{"--random", "--count", "0"}, "--count needs a whole number from 1 to 10000, not \"0\""},
+        {{"--random", "--count=10001"}, "--count needs a whole number from 1 to 10000, not \"10001\""},
+        {{"--quiet", "--plain"}, "--quiet and --plain exclude each other"},
+        {{"--sheets-from", "chars.jsonl"}, ""},
+        {{"--sheets-from", "chars.jsonl", "--seed", "3"}, "--sheets-from takes no other option"},
+        {{"--json="}, "--json needs a file name"},
+        {{"--random=yes"}, "--random takes no value"},
     };
     for (const Case& k : cases) EXPECT_EQ(parse_command_line(k.arguments).error, k.error) << k.error;
     const std::vector<std::string_view> all{"--seed=42", "--record", "a.txt", "--replay=b.txt"};

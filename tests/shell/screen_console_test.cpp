@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "support/screen_console.h"
+#include "shell/screen_console.h"
 
 // The virtual screen is what every dialogue test reads, so it must behave like the terminal.
 TEST(ScreenConsole, WrapsAtColumnEightyAndScrollsAtTheLastRow) {

@@ -10,7 +10,7 @@
 
 #include "shell/session.h"
 #include "support/scripted_random.h"
-#include "support/screen_console.h"
+#include "shell/screen_console.h"
 
 // Makes a fresh directory the current one for the lifetime of the object.
 class TempDirectory {

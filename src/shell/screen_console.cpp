@@ -1,4 +1,4 @@
-#include "support/screen_console.h"
+#include "shell/screen_console.h"
 
 namespace {
 std::string trimmed(const std::string& line) {
