@@ -277,6 +277,7 @@ void load_campaign_files(Session& s) {
 }
 
 void save_campaign_files(Session& s) {
+    s.take_back.file_saved("Nothing to take back: the campaign files are saved.");
     const CampaignFileNames& names = campaign_file_names(s.campaign.campaign_kind);
     const std::array<std::pair<std::string, std::string>, 2> files = {{
         {std::string(names.name_file), std::string(encode_name_file(s.campaign))},

@@ -48,6 +48,7 @@ void write_sheet_file(Session& s) {
     const std::string text = sheet.str();
     for (;;) {
         choose_sheet_file(s).close();
+        s.take_back.file_saved("Nothing to take back: the sheet is saved.");
         // The sheet replaces an old one only once it is written in full.
         const std::optional<std::string> failure = save_file(s.run.sheet_file_name, text);
         if (!failure) return;
@@ -124,9 +125,26 @@ void run_character(Session& s) {
     con.write_line();
 }
 
+// Runs a stretch of the run, the title screen and campaign setup or one character, from the values and answers
+// it starts with; an answer taken back makes it again from there.
+template <typename Body>
+void run_stretch(Session& s, std::string_view first_question, Body&& body) {
+    const SessionStart start = keep_start(s);
+    s.take_back.begin_stretch(s.answers.size(), first_question);
+    for (;;) {
+        try {
+            body();
+            return;
+        } catch (const TakeBack&) {
+            return_to_start(s, start);
+            s.take_back.begin_rerun(s);
+        }
+    }
+}
+
 void character_loop(Session& s) {
     for (;;) {
-        run_character(s);
+        run_stretch(s, "Nothing to take back: this is the character's first question.", [&] { run_character(s); });
         bool another = false;
         // End of input here is as good as a "no": the sheet is already written.
         try {
@@ -144,13 +162,16 @@ int run_program(Session& s) {
     // Where the run stands, for the message when the input ends early.
     std::string_view stage = "at the title screen";
     try {
-        init_program_tables(s);
-        enter(s, Stage::Title);
-        show_title_screen(s);
-        s.skills.init_robot_usable();
-        stage = "during the campaign setup";
-        enter(s, Stage::Campaign_setup);
-        run_campaign_setup(s);
+        run_stretch(s, "Nothing to take back yet.", [&] {
+            stage = "at the title screen";
+            init_program_tables(s);
+            enter(s, Stage::Title);
+            show_title_screen(s);
+            s.skills.init_robot_usable();
+            stage = "during the campaign setup";
+            enter(s, Stage::Campaign_setup);
+            run_campaign_setup(s);
+        });
         stage = "before the character was finished";
         s.console.clear_screen();
         character_loop(s);

@@ -17,10 +17,18 @@ bool is_one_of(std::string_view line, std::string_view a, std::string_view b, st
 }  // namespace
 
 std::string read_raw_line(Session& session) {
-    std::optional<std::string> line = session.console.read_line();
-    if (!line) throw InputEnded{};
-    session.answers.add(*line);
-    return std::move(*line);
+    if (session.take_back.rerunning())
+        if (std::optional<std::string> again = session.take_back.rerun_answer(session)) return std::move(*again);
+    for (;;) {
+        std::optional<std::string> line = session.console.read_line();
+        if (!line) throw InputEnded{};
+        if (*line == take_back_line) {
+            session.take_back.take_back(session);  // throws, unless there is nothing to take back
+            continue;
+        }
+        session.answers.add(*line);
+        return std::move(*line);
+    }
 }
 
 void parse_choice(DialogueState& d) {

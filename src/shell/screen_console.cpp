@@ -81,3 +81,16 @@ int ScreenConsole::find_read(std::string_view text, std::size_t from) const {
         if (snapshots_[i].find(text) != std::string::npos) return static_cast<int>(i);
     return -1;
 }
+
+void ScreenConsole::paint(Console& to) const {
+    to.clear_screen();
+    for (int r = 1; r <= screen_rows; ++r) {
+        std::string text = row(r);
+        if (text.empty()) continue;
+        // The last cell of the last row is left alone: writing it would scroll a screen that wraps at once.
+        if (r == screen_rows && text.size() == static_cast<std::size_t>(screen_columns)) text.pop_back();
+        to.move_to(1, r);
+        to.write(text);
+    }
+    to.move_to(column_, row_);
+}

@@ -1,6 +1,7 @@
-// A virtual 80x25 screen for tests: a character grid with a cursor that wraps at column 80 and scrolls at
-// row 25, fed from scripted answers that it echoes as a terminal would. At every read it keeps a snapshot
-// of the screen, so a test can ask what the user saw when a question was put.
+// A virtual 80x25 screen: a character grid with a cursor that wraps at column 80 and scrolls at row 25. The
+// program draws into it while it makes a stretch of the run again after an answer is taken back, then paints the
+// terminal from it. Tests feed it scripted answers, which it echoes as a terminal would; at every read it keeps
+// a snapshot of the screen, so a test can ask what the user saw when a question was put.
 #pragma once
 
 #include <array>
@@ -20,6 +21,9 @@ public:
     void write_line(std::string_view text = {}) override;
     std::optional<std::string> read_line() override;
     void report_error(std::string_view message) override;
+
+    // Draws this screen on another console: cleared, every row that holds text, the cursor where it stands.
+    void paint(Console& to) const;
 
     void add_answers(const std::vector<std::string>& answers);
     std::size_t answers_left() const { return answers_.size(); }

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "shell/console.h"
 #include "shell/dialogue.h"
 #include "shell/random_source.h"
+#include "shell/take_back.h"
 
 // The steps of a run in the order the run flow takes them. The run flow counts every entry, so that a long run
 // of random answers can tell which stages it reached.
@@ -47,9 +49,12 @@ struct SkillMenuState {
 };
 
 struct Session {
-    Session(Console& console_, RandomSource& random_) : console(console_), random(random_) {}
+    Session(Console& console_, RandomSource& random_) : display(console_), console(display), random(random_) {}
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
 
-    Console& console;
+    RoutedConsole display;  ///< the console given, or a virtual screen while a stretch is made again
+    Console& console;       ///< what every stage draws on and reads from: the display
     RandomSource& random;
     Character character;
     DialogueState dialogue;
@@ -58,4 +63,19 @@ struct Session {
     SkillCatalogue skills;
     SkillMenuState skill_menu;
     AnswerLog answers;  ///< every answer line kept so far in the run
+    TakeBackState take_back;
 };
+
+// The values a stretch of the run starts from (everything a stage may change, and the random source), kept so
+// that the stretch can be made again.
+struct SessionStart {
+    Character character;
+    DialogueState dialogue;
+    CampaignSettings campaign;
+    RunState run;
+    SkillCatalogue skills;
+    SkillMenuState skill_menu;
+    std::unique_ptr<RandomSource> random;
+};
+SessionStart keep_start(const Session& session);
+void return_to_start(Session& session, const SessionStart& start);

@@ -13,9 +13,9 @@ namespace {
 
 constexpr std::string_view closing_marker = " now resides in file ";
 
-constexpr std::array<std::string_view, 25> keywords_and_words = {
-    "drop", "DROP", "Drop", "dRop", " drop", "drop ", "WH", "wh", "Wh", "wH", "KO", "ko", "Ko",
-    "y",    "n",    "x",    "yes",  "Y ",    " n",    "no", "N",  "Y",  "0",  "-0", "+0",
+constexpr std::array<std::string_view, 29> keywords_and_words = {
+    "drop", "DROP", "Drop", "dRop", " drop", "drop ", "WH", "wh", "Wh", "wH", "KO", "ko", "Ko", "y", "n",
+    "x",    "yes",  "Y ",   " n",   "no",    "N",     "Y",  "0",  "-0", "+0", "<",  "<",  " <", "<<",
 };
 
 constexpr std::array<std::string_view, 14> odd_bytes = {

@@ -3,11 +3,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
+#include <map>
 #include <random>
 #include <sstream>
 
 #include "program/run_flow.h"
+#include "shell/recorded_console.h"
 
 namespace fs = std::filesystem;
 
@@ -31,10 +35,122 @@ TempDirectory::~TempDirectory() {
     fs::remove_all(path_, ignored);
 }
 
-ScenarioRun run_scenario(std::vector<std::string> answers, std::vector<int> rolls) {
+namespace {
+
+ScenarioRun run_plain_scenario(std::vector<std::string> answers, std::vector<int> rolls) {
     ScenarioRun run;
     run.test = std::make_unique<TestSession>(std::move(answers), std::move(rolls));
     run.status = run_program(run.test->session);
+    return run;
+}
+
+// The plain files of the current directory by name; nullopt when it holds anything else (a directory, a link,
+// a pipe), which the check of taking answers back leaves alone.
+using DirectoryFiles = std::map<std::string, std::string>;
+std::optional<DirectoryFiles> files_here() {
+    DirectoryFiles files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(".")) {
+        if (!entry.is_regular_file() || entry.is_symlink()) return std::nullopt;
+        files[entry.path().filename().string()] = read_file(entry.path());
+    }
+    return files;
+}
+
+void make_files_here(const DirectoryFiles& files) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(".")) fs::remove(entry.path());
+    for (const auto& [name, content] : files) write_file(name, content);
+}
+
+// Notes, at every read, whether an answer may be taken back there: inside a stretch that has saved nothing,
+// before the sheet file is chosen (an answer there may save the sheet).
+class TakeBackMarks final : public ForwardingConsole {
+public:
+    using ForwardingConsole::ForwardingConsole;
+    std::optional<std::string> read_line() override {
+        may_take_back.push_back(!session->take_back.closed() && session->run.stage < Stage::Sheet_file);
+        stages.push_back(session->run.stage);
+        return inner_.read_line();
+    }
+    const Session* session = nullptr;
+    std::vector<bool> may_take_back;
+    std::vector<Stage> stages;
+};
+
+// The places where the check puts wrong answers in: eight spread over the run, and the middle of each stage
+// with a loop of its own (purchases, perks and flaws, gear pages, robot parts) that the scenario goes through.
+std::vector<std::size_t> places_to_take_back(const TakeBackMarks& marks, std::size_t answers) {
+    std::vector<std::size_t> open;
+    // The wrong answers may take the dialogue on by a question each: the questions after a place must allow it too.
+    for (std::size_t i = 0; i + 2 < answers && i + 2 < marks.may_take_back.size(); ++i)
+        if (marks.may_take_back[i] && marks.may_take_back[i + 1] && marks.may_take_back[i + 2]) open.push_back(i);
+    std::vector<std::size_t> places;
+    const std::size_t spread = std::min<std::size_t>(8, open.size());
+    for (std::size_t k = 0; k < spread; ++k) places.push_back(open[spread == 1 ? 0 : k * (open.size() - 1) / (spread - 1)]);
+    for (Stage loop : {Stage::Perks_and_flaws, Stage::Initial_skill_purchase, Stage::Level_up_buying, Stage::Robot,
+                       Stage::Gear, Stage::Cybergear}) {
+        std::vector<std::size_t> in_stage;
+        for (std::size_t i : open)
+            if (marks.stages[i] == loop) in_stage.push_back(i);
+        if (!in_stage.empty()) places.push_back(in_stage[in_stage.size() / 2]);
+    }
+    std::sort(places.begin(), places.end());
+    places.erase(std::unique(places.begin(), places.end()), places.end());
+    return places;
+}
+
+std::vector<std::size_t> take_back_places(const std::vector<std::string>& answers, const std::vector<int>& rolls) {
+    ScreenConsole screen(answers);
+    TakeBackMarks marks(screen);
+    ScriptedRandom random(rolls);
+    Session session(marks, random);
+    marks.session = &session;
+    run_program(session);
+    return places_to_take_back(marks, answers.size());
+}
+
+// Wrong answers put in at several places of a scenario and taken back with "<" leave the run as it was: the
+// screen at the question again, the final screen, the status and every file byte for byte.
+void check_taking_back(const std::vector<std::string>& answers, const std::vector<int>& rolls,
+                       const DirectoryFiles& before, const ScenarioRun& normal) {
+    const std::optional<DirectoryFiles> after = files_here();
+    if (!after) return;
+    make_files_here(before);
+    const std::vector<std::vector<std::string>> insertions = {{"1", "<"}, {"2", "y", "<", "<"}};
+    for (const std::size_t at : take_back_places(answers, rolls)) {
+        for (const std::vector<std::string>& insertion : insertions) {
+            std::vector<std::string> changed(answers.begin(), answers.begin() + static_cast<std::ptrdiff_t>(at));
+            changed.insert(changed.end(), insertion.begin(), insertion.end());
+            changed.insert(changed.end(), answers.begin() + static_cast<std::ptrdiff_t>(at), answers.end());
+            make_files_here(before);
+            const ScenarioRun again = run_plain_scenario(changed, rolls);
+            const std::string where = "with " + std::to_string(insertion.size()) + " lines put in before answer " +
+                                      std::to_string(at) + " (\"" + answers[at] + "\")";
+            const bool same = again.status == normal.status && again.console().screen() == normal.console().screen() &&
+                              files_here() == after &&
+                              again.console().screens().size() > at + insertion.size() &&
+                              again.console().screen_at_read(at + insertion.size()) ==
+                                  normal.console().screen_at_read(at);
+            EXPECT_TRUE(same) << "taking back " << where << " changed the run";
+            EXPECT_EQ(again.status, normal.status) << where;
+            if (!same) {
+                EXPECT_EQ(again.console().screen(), normal.console().screen()) << where;
+                make_files_here(*after);
+                return;
+            }
+        }
+    }
+    make_files_here(*after);
+}
+
+}  // namespace
+
+ScenarioRun run_scenario(std::vector<std::string> answers, std::vector<int> rolls) {
+    // KORVESSAN_TAKE_BACK_CHECK set: every whole-session scenario is also run with answers taken back.
+    static const bool check = std::getenv("KORVESSAN_TAKE_BACK_CHECK") != nullptr;
+    std::optional<DirectoryFiles> before;
+    if (check) before = files_here();
+    ScenarioRun run = run_plain_scenario(answers, rolls);
+    if (before) check_taking_back(answers, rolls, *before, run);
     return run;
 }
 

@@ -6,7 +6,7 @@
 
 #include "shell/random_source.h"
 
-class ScriptedRandom final : public RandomSource {
+class ScriptedRandom final : public CopyableRandomSource<ScriptedRandom> {
 public:
     explicit ScriptedRandom(std::vector<int> values = {}) : values_(values.begin(), values.end()) {}
     void seed_from_clock() override { ++seeded_; }
