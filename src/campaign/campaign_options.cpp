@@ -161,6 +161,7 @@ int choose_entry(Session& s, const std::array<std::string_view, N>& entries, int
             con.write_line(std::to_string(first + static_cast<int>(i)) + ". " + std::string(entries[i]));
         con.write_line();
         con.write(prompt);
+        if (Offer* o = offer(s)) o->add_range(first, first + static_cast<int>(N) - 1);
         if (!read_choice(s)) continue;
         const int choice = s.dialogue.choice;
         if (choice >= first && choice < first + static_cast<int>(N)) return choice;
@@ -378,6 +379,8 @@ std::string_view progress_level_name(ProgressLevel level) {
 void run_option_screen(Session& s) {
     for (;;) {
         draw_option_screen(s);
+        // A chooser keeps the campaign's options (a game master fixes them in a replayed start).
+        if (Offer* o = offer(s)) o->way_out = 0;
         if (read_choice(s) && !act_on_option(s, s.dialogue.choice)) return;
     }
 }

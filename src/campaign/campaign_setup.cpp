@@ -17,6 +17,7 @@ CampaignKind ask_campaign_kind(Session& s) {
         con.write_line("3.  Individual campaign");
         con.write_line();
         con.write("Your choice: ");
+        if (Offer* o = offer(s)) o->add_range(1, 3);
         if (!read_choice(s)) continue;
         const int choice = s.dialogue.choice;
         if (choice >= 1 && choice <= 3) return static_cast<CampaignKind>(choice);
@@ -33,6 +34,8 @@ void run_special_races_screen(Session& s) {
         for (int slot = 1; slot <= home_made_species_slots; ++slot)
             con.write_line(menu_entry(slot, s.campaign.slot(slot).name));
         write_at(con, 1, 18, "Create / View / Alter / Drop?  Type \"0\" when finished...");
+        // A chooser keeps the campaign's races as they are.
+        if (Offer* o = offer(s)) o->way_out = 0;
         if (!read_choice(s)) continue;
         const int choice = s.dialogue.choice;
         if (choice == 0) {

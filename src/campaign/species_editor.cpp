@@ -133,6 +133,7 @@ void enter_description(Session& s, HomeMadeSpecies& race) {
     con.write_line();
     // An empty line ends the entry; the lines after it keep their text.
     for (std::string& line : race.description) {
+        if (Offer* o = offer(s)) o->text = TextUse::Empty;
         line = read_text(s, description_line_length);
         if (line.empty()) return;
     }
@@ -145,11 +146,13 @@ void enter_ability_range(Session& s, HomeMadeSpecies& race, int ability) {
         con.clear_screen();
         con.write_line(std::string(ability_names[ability]) + " for " + race.name + " characters: ");
         con.write("  Minimum (4-9): ");
+        if (Offer* o = offer(s)) o->add_range(lowest_minimum, highest_minimum);
         if (!read_choice(s)) return;
         if (d.choice < lowest_minimum || d.choice > highest_minimum) continue;
         race.ability_min[ability] = static_cast<std::uint8_t>(d.choice);
         con.write_line();
         con.write("  Maximum (11-16): ");
+        if (Offer* o = offer(s)) o->add_range(lowest_maximum, highest_maximum);
         if (!read_choice(s)) return;  // the new minimum stays
         if (d.choice < lowest_maximum || d.choice > highest_maximum) continue;
         race.ability_max[ability] = static_cast<std::uint8_t>(d.choice);
@@ -165,6 +168,7 @@ void choose_three_way(Session& s, HomeMadeSpecies& race, const ThreeWayField& f)
         for (std::string_view line : f.menu) con.write_line(line);
         con.write_line();
         con.write("Your choice: ");
+        if (Offer* o = offer(s)) o->add_range(0, 3);
         if (!read_choice(s) || d.choice < 0 || d.choice > 3) continue;
         if (d.choice > 0) race.*f.field = static_cast<std::uint8_t>(d.choice - 1);
         return;
@@ -231,6 +235,9 @@ int pick_free_skill(Session& s, const OrdinalSet& offered, OrdinalSet& chosen, i
             con.write(menu_entry(o, s.skills.skill_name(s.skills.broad_skill_by_ordinal(o))));
         }
         write_at(con, 1, 24, std::to_string(free_skill_count + 1 - k) + " more.  Enter your choice...");
+        if (Offer* o = offer(s))
+            for (int n = 1; n <= last_free_skill_ordinal; ++n)
+                if (offered[n] && !chosen[n]) o->entries.push_back(n);
         if (!read_choice(s) || d.choice < 1 || d.choice > last_free_skill_ordinal) continue;
         if (!offered[d.choice] || chosen[d.choice]) continue;
         chosen[d.choice] = true;
@@ -271,6 +278,7 @@ void edit_home_made_species(Session& s, int slot) {
             continue;
         }
         write_editor_screen(s, race);
+        if (Offer* o = offer(s)) o->way_out = 0;
         if (!read_choice(s)) continue;
         const int choice = s.dialogue.choice;
         if (choice == 0) return;  // also the drop keyword, which has already emptied the slot

@@ -120,6 +120,11 @@ int choose_implant_quality(Session& s, const CybergearRun& run, int number) {
         }
         con.write_line();
         con.write("Enter your choice: ");
+        if (Offer* o = offer(s)) {
+            for (int q = quality::Ordinary; q <= quality::Amazing; ++q)
+                if (allowed[q]) o->entries.push_back(q);
+            o->way_out = 0;
+        }
         read_choice(s);
         if (chose_within(s, 0, 0)) return 0;
         if (chose_within(s, 1, 3) && allowed[s.dialogue.choice]) return s.dialogue.choice;
@@ -140,6 +145,8 @@ void buy_implant(Session& s, CybergearRun& run, int number) {
     con.clear_screen();
     con.write_line("Your first major cybergear acquisition costs 10 skill points.");
     con.write_line();
+    // A chooser pays only with the points to pay.
+    if (Offer* o = offer(s)) o->lean = c.skill_points >= major_implant_charge ? YesNoLean::Confirm : YesNoLean::Refuse;
     if (ask_yes_no(s, "Okay? (Y/N) ")) {
         c.skill_points = static_cast<i16>(c.skill_points - major_implant_charge);
         run.free = true;
@@ -152,6 +159,12 @@ void buy_implant(Session& s, CybergearRun& run, int number) {
 void run_implant_list(Session& s, CybergearRun& run) {
     for (;;) {
         draw_implant_list(s, run);
+        if (Offer* o = offer(s)) {
+            for (int i = 1; i <= static_cast<int>(cybergear_entries); ++i)
+                if (run.offered[i]) o->entries.push_back(i);
+            o->way_out = 0;
+            o->way_out_odds = 3;
+        }
         read_choice(s);
         if (!chose_within(s, 0, static_cast<int>(cybergear_entries))) continue;
         const int choice = s.dialogue.choice;
@@ -192,6 +205,7 @@ void choose_program_quality(Session& s, int number) {
         con.write_line("0. Cancel");
         con.write_line();
         con.write("Enter your choice: ");
+        if (Offer* o = offer(s)) o->add_range(0, 3);
         read_choice(s);
         if (chose_within(s, 0, 3)) {
             s.character.enhancement_programs[number] = static_cast<u8>(s.dialogue.choice);
@@ -231,6 +245,12 @@ void choose_enhancement_programs(Session& s) {
         con.write_line(" 0. DONE");
         con.write_line();
         con.write("Enter your choice: ");
+        if (Offer* o = offer(s)) {
+            for (int p = 1; p <= static_cast<int>(enhancement_program_entries); ++p)
+                if (c.enhancement_programs[p] == quality::None) o->entries.push_back(p);
+            o->way_out = 0;
+            o->way_out_odds = 3;
+        }
         read_choice(s);
         if (!chose_within(s, 0, static_cast<int>(enhancement_program_entries))) continue;
         if (s.dialogue.choice != 0) {
@@ -368,6 +388,12 @@ bool buy_part(Session& s, RobotRun& run, int number) {
 void run_parts_screen(Session& s, RobotRun& run) {
     for (;;) {
         draw_parts_screen(s, run);
+        if (Offer* o = offer(s)) {
+            for (int i = 1; i <= part::count; ++i)
+                if (run.offered[i]) o->entries.push_back(i);
+            if (!(run.chassis_first && any_chassis_offered(run))) o->way_out = 0;
+            o->way_out_odds = 4;
+        }
         read_choice(s);
         if (!chose_within(s, 0, part::count)) continue;
         const int choice = s.dialogue.choice;

@@ -113,6 +113,17 @@ void choose_by_age(Session& s, const AgeMenus& menus, std::span<bool> chosen, bo
     if (age > energy_age) age = energy_age;
     for (;;) {
         draw_age_menu(s, menus, items, chosen, age);
+        if (Offer* o = offer(s)) {
+            // The items not yet chosen, a step to the next age now and then, and a few items in all.
+            const std::vector<std::size_t>& list = items.by_age[age];
+            for (std::size_t k = 0; k < list.size(); ++k)
+                if (!chosen[list[k] + 1]) o->entries.push_back(static_cast<int>(k) + 1);
+            const int n = static_cast<int>(list.size());
+            if (age != stone_age) o->entries.push_back(n + 1);
+            if (later_age_open(s, age)) o->entries.push_back(age == stone_age ? n + 1 : n + 2);
+            o->way_out = 0;
+            o->way_out_odds = 3;
+        }
         if (!read_choice(s)) continue;
         const int answer = s.dialogue.choice;
         const std::vector<std::size_t>& list = items.by_age[age];
@@ -206,6 +217,12 @@ void gear_menu(Session& s, GearCategory category) {
         }
         write_at(con, 1, 24, "     0. DONE");
         write_at(con, gear_right_column, 24, "Enter your choice: ");
+        if (Offer* o = offer(s)) {
+            for (int i = 1; i <= n; ++i)
+                if (offered[i]) o->entries.push_back(i);
+            o->way_out = 0;
+            o->way_out_odds = 3;
+        }
         if (!read_choice(s)) continue;
         const int answer = s.dialogue.choice;
         if (answer == 0) return;

@@ -96,6 +96,11 @@ void raise_scores(Session& s, int remaining) {
             write_at(console, 35, 2, "  Spend as many / few points as you like.");
         }
         write_at(console, 1, 13, "Enter your choice: ");
+        if (Offer* o = offer(s)) {
+            for (int a = 0; a < ability_count; ++a)
+                if (can_raise[a]) o->entries.push_back(a + 1);
+            if (ch.supporting_cast) o->way_out = 0;
+        }
         if (!read_choice(s)) continue;
         const int choice = s.dialogue.choice;
         if (choice == 0 && ch.supporting_cast) return;
@@ -107,6 +112,12 @@ void raise_scores(Session& s, int remaining) {
         console.move_to(1, 15);
         console.write("Increase " + std::string(ability_names[a]) + " by how many points? (0-" +
                       std::to_string(allowance) + ") ");
+        if (Offer* o = offer(s)) {
+            // Amounts that the limits on high scores let through.
+            for (int n = 1; n <= allowance; ++n)
+                if (high_score_message(score, score + n, counts).empty()) o->entries.push_back(n);
+            if (o->entries.empty()) o->entries.push_back(0);
+        }
         if (!read_choice(s)) continue;
         const int n = s.dialogue.choice;
         if (n < 0 || n > allowance) continue;
@@ -285,6 +296,7 @@ void enter_abilities(Session& s) {
                 s.console.write_line();
                 s.console.write(std::string(input_prompts[a]) + std::to_string(start) + "-" + std::to_string(maximum) +
                                 "): ");
+                if (Offer* o = offer(s)) o->add_range(start, maximum);
                 if (read_choice(s) && s.dialogue.choice >= start && s.dialogue.choice <= maximum) break;
             }
             ch.abilities[a] = static_cast<u8>(s.dialogue.choice);
@@ -312,6 +324,10 @@ void determine_abilities(Session& s) {
         console.write_line("6.  Input directly");
         console.write_line();
         console.write("Enter your choice: ");
+        if (Offer* o = offer(s)) {
+            o->add_range(assign_fixed, input_directly);
+            if (ch.is_robot()) std::erase(o->entries, assign_chosen);
+        }
         if (!read_choice(s)) continue;
         switch (const int method = s.dialogue.choice) {
         case assign_fixed:
@@ -322,6 +338,7 @@ void determine_abilities(Session& s) {
             console.write_line();
             console.write_line();
             console.write("How many points (48-72)? ");
+            if (Offer* o = offer(s)) o->add_range(fewest_chosen_points, most_chosen_points);
             if (read_choice(s) && s.dialogue.choice >= fewest_chosen_points &&
                 s.dialogue.choice <= most_chosen_points) {
                 assign_points(s, s.dialogue.choice);

@@ -93,6 +93,11 @@ void take_career(Character& c, const CareerRow& row) {
 // career taken, or with none for 0.
 bool answer_career_list(Session& s, const Offers& offers, std::span<const CareerRow> list) {
     Character& c = s.character;
+    if (Offer* o = offer(s)) {
+        o->entries.push_back(0);  // no career
+        for (int n = 1; n <= static_cast<int>(list.size()); ++n)
+            if (offers.career_offered(c.profession, n)) o->entries.push_back(n);
+    }
     read_choice(s);
     if (!chose_within(s, 0, static_cast<int>(list.size()))) return false;
     const int choice = s.dialogue.choice;
@@ -149,6 +154,7 @@ void choose_branch(Session& s, const BranchingCareer& career) {
         for (const BranchRow& branch : career.branches) con.write_line(branch.menu_line);
         con.write_line();
         con.write("Your choice: ");
+        if (Offer* o = offer(s)) o->add_range(1, static_cast<int>(career.branches.size()));
         read_choice(s);
         if (!chose_within(s, 1, static_cast<int>(career.branches.size()))) continue;
         const BranchRow& branch = career.branches[s.dialogue.choice - 1];
@@ -169,6 +175,7 @@ void ask_race_careers(Session& s) {
         std::optional<bool> yes;
         while (!yes) {
             s.console.clear_screen();
+            if (Offer* o = offer(s)) o->lean = YesNoLean::Either;
             yes = read_yes_no(s, row.question);
         }
         if (*yes) {
@@ -239,6 +246,9 @@ void choose_profession(Session& s) {
                 con.write_line(menu_entry(n, professions[n - 1].name));
         con.write_line();
         con.write("Enter your choice: ");
+        if (Offer* o = offer(s))
+            for (int n = 1; n <= static_cast<int>(professions.size()); ++n)
+                if (offers.profession[index(professions[n - 1].profession)]) o->entries.push_back(n);
         read_choice(s);
         if (!chose_within(s, 1, static_cast<int>(professions.size()))) continue;
         const ProfessionRow& profession = professions[s.dialogue.choice - 1];
@@ -285,6 +295,9 @@ void choose_fantasy_class(Session& s) {
                 con.write_line(menu_entry(n, fantasy_classes[n - 1].name));
         con.write_line();
         con.write("Enter your choice (1-8): ");
+        if (Offer* o = offer(s))
+            for (int n = 1; n <= static_cast<int>(fantasy_classes.size()); ++n)
+                if (offered[index(fantasy_classes[n - 1].fantasy_class)]) o->entries.push_back(n);
         read_choice(s);
         if (!chose_within(s, 1, static_cast<int>(fantasy_classes.size()))) continue;
         const FantasyClassRow& chosen = fantasy_classes[s.dialogue.choice - 1];

@@ -97,6 +97,13 @@ void choose_species(Session& s) {
             write_at(con, 1, 19, "Type \"WH\" for WYRM races");
         }
         write_at(con, 1, 21, "Enter your choice: ");
+        if (Offer* o = offer(s)) {
+            for (int k = 1; k <= static_cast<int>(catalogue.size()); ++k)
+                if (species_offered(s, catalogue[k - 1])) o->entries.push_back(k);
+            for (int g = 1; g <= home_made_species_slots; ++g)
+                if (slot_in_use(s, g)) o->entries.push_back(g + standard_home_made_base);
+            if (is_individual(s) && keywords_accepted) o->keyword = "WH";
+        }
         read_choice(s);
         if (catalogue_keyword_typed(s, keywords_accepted)) return;  // the other catalogue was asked for
         if (!chose_within(s, 1, standard_home_made_base + home_made_species_slots)) continue;
@@ -134,6 +141,11 @@ void choose_fantasy_race(Session& s) {
             if (slot_in_use(s, g)) con.write_line(menu_entry(g + fantasy_home_made_base, s.campaign.slot(g).name));
         con.write_line();
         con.write("Enter your choice: ");
+        if (Offer* o = offer(s)) {
+            o->add_range(1, static_cast<int>(fantasy_races.size()));
+            for (int g = 1; g <= home_made_species_slots; ++g)
+                if (slot_in_use(s, g)) o->entries.push_back(g + fantasy_home_made_base);
+        }
         read_choice(s);
         if (catalogue_keyword_typed(s, keywords_accepted)) return;
         if (!chose_within(s, 1, fantasy_home_made_base + home_made_species_slots)) continue;
@@ -172,6 +184,9 @@ void choose_nation(Session& s) {
             write_at(con, 20, k + 2, nations[k - 1].label);
         }
         write_at(con, 1, 20, "Your choice: ");
+        if (Offer* o = offer(s))
+            for (int k = 1; k <= static_cast<int>(nations.size()); ++k)
+                if (offered(nations[k - 1])) o->entries.push_back(k);
         read_choice(s);
         if (!chose_within(s, 1, static_cast<int>(nations.size())) || !offered(nations[s.dialogue.choice - 1])) continue;
 

@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "shell/answer_source.h"
 #include "shell/command_line.h"
+#include "shell/line_consoles.h"
 #include "shell/random_source.h"
 #include "shell/recorded_console.h"
 #include "program/run_flow.h"
@@ -36,18 +38,29 @@ int main(int argc, char** argv) {
 
     TerminalConsole terminal;
     Console* console = &terminal;
-    std::unique_ptr<ReplayConsole> replay;
+    std::unique_ptr<Console> lines_console;
+    if (options.quiet) lines_console = std::make_unique<QuietConsole>(terminal);
+    if (options.plain) lines_console = std::make_unique<PlainConsole>(terminal);
+    if (lines_console) console = lines_console.get();
+
+    ClockRandom random = options.seed ? ClockRandom(*options.seed) : ClockRandom();
+    Session session(*console, random);
+    std::unique_ptr<RandomAnswers> chosen;
+    if (options.random) {
+        chosen = std::make_unique<RandomAnswers>(random.seed(), options.count.value_or(1));
+        session.answers_from = chosen.get();
+    }
+    std::unique_ptr<ReplayedAnswers> replay;
     if (!options.replay_file.empty()) {
         std::optional<std::deque<std::string>> lines = read_recording(options.replay_file);
         if (!lines) {
             say(stderr, "korvessan: cannot read the recording " + options.replay_file + "\n");
             return 2;
         }
-        replay = std::make_unique<ReplayConsole>(*console, std::move(*lines));
-        console = replay.get();
+        // With --random the file's character lines start every character of the run.
+        replay = std::make_unique<ReplayedAnswers>(std::move(*lines), *session.answers_from, options.random);
+        session.answers_from = replay.get();
     }
-    ClockRandom random = options.seed ? ClockRandom(*options.seed) : ClockRandom();
-    Session session(*console, random);
     if (!options.record_file.empty() && !session.answers.record_to(options.record_file)) {
         say(stderr, "korvessan: cannot write the recording " + options.record_file + "\n");
         return 2;

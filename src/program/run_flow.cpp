@@ -58,6 +58,16 @@ void write_sheet_file(Session& s) {
     }
 }
 
+// The one line that says who was made: "Name: hero, Weren Combat Spec Soldier; sheet Name.txt".
+std::string finished_character_line(const Session& s) {
+    const Character& c = s.character;
+    std::string line = c.name + ": " + (c.supporting_cast ? "supporting cast," : "hero,");
+    // A robot has no profession ("-") and a character may have no career.
+    for (const std::string& part : {c.species_name, c.profession_name, c.career_name})
+        if (!part.empty() && part != "-") line += " " + part;
+    return line + "; sheet " + s.run.sheet_file_name;
+}
+
 void run_character(Session& s) {
     Character& c = s.character;
     for (bool restart = true; restart;) {
@@ -119,6 +129,7 @@ void run_character(Session& s) {
 
     enter(s, Stage::Closing);
     Console& con = s.console;
+    con.character_finished(finished_character_line(s));
     con.clear_screen();
     con.write_line(c.name + " now resides in file " + s.run.sheet_file_name + ".");
     con.write_line("Happy adventuring.");
@@ -144,10 +155,12 @@ void run_stretch(Session& s, std::string_view first_question, Body&& body) {
 
 void character_loop(Session& s) {
     for (;;) {
+        s.answers_from->character_begins();
         run_stretch(s, "Nothing to take back: this is the character's first question.", [&] { run_character(s); });
         bool another = false;
         // End of input here is as good as a "no": the sheet is already written.
         try {
+            if (Offer* o = offer(s)) o->lean = YesNoLean::Another;
             another = ask_yes_no(s, "Do another? (Y/N) ");
         } catch (const InputEnded&) {
             return;
@@ -221,6 +234,8 @@ bool confirm_foundation(Session& s) {
         con.write(s.character.species_name + " " + s.character.profession_name + " " + s.character.career_name);
         con.write_line();
         con.write_line();
+        // A chooser keeps what it (or a replayed start) chose: a no would choose them all again.
+        if (Offer* o = offer(s)) o->lean = YesNoLean::Accept;
         if (std::optional<bool> yes = read_yes_no(s, "This is what you want? (Y/N) ")) return *yes;
     }
 }
@@ -233,6 +248,7 @@ void choose_role(Session& s) {
         con.write_line("2.  Supporting Cast");
         con.write_line();
         con.write("Enter your choice: ");
+        if (Offer* o = offer(s)) o->add_range(1, 2);
         if (read_choice(s) && (s.dialogue.choice == 1 || s.dialogue.choice == 2)) {
             s.character.supporting_cast = s.dialogue.choice == 2;
             return;
@@ -309,6 +325,8 @@ std::ofstream choose_sheet_file(Session& s) {
             bool create = false;
             if (can_open_for_reading(name)) {
                 for (;;) {
+                    // A chooser never overwrites: it says no and types a fresh name.
+                    if (Offer* o = offer(s)) o->lean = YesNoLean::Refuse;
                     std::optional<bool> yes =
                         read_yes_no(s, "File named " + name + " already exists.  Overwrite? (Y/N): ");
                     if (!yes) continue;
@@ -316,6 +334,7 @@ std::ofstream choose_sheet_file(Session& s) {
                     break;
                 }
             } else {
+                if (Offer* o = offer(s)) o->lean = YesNoLean::Accept;
                 std::optional<bool> yes =
                     read_yes_no(s, "Is " + name + " okay for " + s.character.name + "'s sheet? (Y/N) ");
                 if (!yes) break;  // anything else: a fresh proposal
@@ -339,6 +358,10 @@ std::ofstream choose_sheet_file(Session& s) {
             // Step 5: the user types a name.
             for (;;) {
                 con.write("Type in your file name (no spaces): ");
+                if (Offer* o = offer(s)) {
+                    o->text = TextUse::File_name;
+                    o->proposal = name;
+                }
                 std::string typed = read_text(s, sheet_file_name_length);
                 if (typed.empty()) {
                     start_over = true;

@@ -18,4 +18,8 @@ public:
     virtual std::optional<std::string> read_line() = 0;  ///< nullopt: input has ended
     // A message that belongs beside the dialogue rather than in it (why the program stopped).
     virtual void report_error(std::string_view message) = 0;
+    // The dialogue is about to wait for an answer (typed, replayed or chosen).
+    virtual void awaiting_answer() {}
+    // A character is finished; the line names it, describes it and gives its sheet file.
+    virtual void character_finished(std::string_view /*summary*/) {}
 };

@@ -14,13 +14,23 @@ bool is_one_of(std::string_view line, std::string_view a, std::string_view b, st
     return line == a || line == b || line == c;
 }
 
+// The question of this kind, with what the stage offered for it (the offer holds for one question).
+Question put(Session& session, QuestionKind kind, std::size_t length = choice_line_length) {
+    Question question{kind, length, session.offer_given ? &session.offer_made : nullptr};
+    session.offer_given = false;
+    return question;
+}
+
 }  // namespace
 
-std::string read_raw_line(Session& session) {
+std::string read_raw_line(Session& session) { return read_raw_line(session, Question{}); }
+
+std::string read_raw_line(Session& session, const Question& question) {
     if (session.take_back.rerunning())
         if (std::optional<std::string> again = session.take_back.rerun_answer(session)) return std::move(*again);
     for (;;) {
-        std::optional<std::string> line = session.console.read_line();
+        session.console.awaiting_answer();
+        std::optional<std::string> line = session.answers_from->answer(session, question);
         if (!line) throw InputEnded{};
         if (*line == take_back_line) {
             session.take_back.take_back(session);  // throws, unless there is nothing to take back
@@ -58,7 +68,7 @@ void parse_choice(DialogueState& d) {
 bool read_choice(Session& session) {
     DialogueState& d = session.dialogue;
     d.choice_valid = false;
-    d.input_line = cut(read_raw_line(session), choice_line_length);
+    d.input_line = cut(read_raw_line(session, put(session, QuestionKind::Menu)), choice_line_length);
     const std::string& line = d.input_line;
     if (d.drop_keyword_enabled && is_one_of(line, "drop", "DROP", "Drop")) {
         if (d.editing_slot >= 1 && d.editing_slot <= home_made_species_slots)
@@ -86,7 +96,7 @@ bool read_choice(Session& session) {
 
 std::optional<bool> read_yes_no(Session& session, std::string_view prompt) {
     session.console.write(prompt);
-    session.dialogue.input_line = cut(read_raw_line(session), choice_line_length);
+    session.dialogue.input_line = cut(read_raw_line(session, put(session, QuestionKind::Yes_no)), choice_line_length);
     const std::string& line = session.dialogue.input_line;
     if (line == "Y" || line == "y") return true;
     if (line == "N" || line == "n") return false;
@@ -101,11 +111,11 @@ bool ask_yes_no(Session& session, std::string_view prompt) {
 
 void pause_for_enter(Session& session, std::string_view prompt) {
     session.console.write(prompt);
-    session.dialogue.input_line = cut(read_raw_line(session), choice_line_length);
+    session.dialogue.input_line = cut(read_raw_line(session, put(session, QuestionKind::Pause)), choice_line_length);
 }
 
 std::string read_text(Session& session, std::size_t max_length) {
-    return cut(read_raw_line(session), max_length);
+    return cut(read_raw_line(session, put(session, QuestionKind::Text, max_length)), max_length);
 }
 
 void place_menu_entry(Console& console, int n, int columns) {

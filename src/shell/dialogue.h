@@ -31,8 +31,11 @@ struct FatalError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// One whole line from the console; throws InputEnded at end of input.
+struct Question;
+
+// One whole answer line from the run's answer source; throws InputEnded at end of input.
 std::string read_raw_line(Session& session);
+std::string read_raw_line(Session& session, const Question& question);
 
 // Reads one menu answer into DialogueState (choice, choice_valid), honouring the drop and catalogue keywords.
 // Returns choice_valid.

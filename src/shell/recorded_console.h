@@ -17,6 +17,8 @@ public:
     void write_line(std::string_view text = {}) override { inner_.write_line(text); }
     std::optional<std::string> read_line() override { return inner_.read_line(); }
     void report_error(std::string_view message) override { inner_.report_error(message); }
+    void awaiting_answer() override { inner_.awaiting_answer(); }
+    void character_finished(std::string_view summary) override { inner_.character_finished(summary); }
 
 protected:
     Console& inner_;

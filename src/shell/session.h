@@ -10,6 +10,7 @@
 #include "campaign/campaign_settings.h"
 #include "rules/skill_catalogue.h"
 #include "shell/answer_log.h"
+#include "shell/answer_source.h"
 #include "shell/character.h"
 #include "shell/console.h"
 #include "shell/dialogue.h"
@@ -64,6 +65,10 @@ struct Session {
     SkillMenuState skill_menu;
     AnswerLog answers;  ///< every answer line kept so far in the run
     TakeBackState take_back;
+    KeyboardAnswers keyboard;
+    AnswerSource* answers_from = &keyboard;  ///< what every question is put to
+    Offer offer_made;                        ///< what the stage told the chooser about the next question
+    bool offer_given = false;
 };
 
 // The values a stretch of the run starts from (everything a stage may change, and the random source), kept so

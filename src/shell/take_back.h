@@ -30,6 +30,8 @@ public:
     void write_line(std::string_view text = {}) override { target_->write_line(text); }
     std::optional<std::string> read_line() override { return target_->read_line(); }
     void report_error(std::string_view message) override { target_->report_error(message); }
+    void awaiting_answer() override { target_->awaiting_answer(); }
+    void character_finished(std::string_view summary) override { target_->character_finished(summary); }
     void route_to(Console& target) { target_ = &target; }
     Console& target() const { return *target_; }
 

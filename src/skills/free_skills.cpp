@@ -81,6 +81,7 @@ SkillId elf_weapon_choice(Session& s) {
         con.write_line("2. Primitive ranged weapons");
         con.write_line();
         con.write("Your choice:  ");
+        if (Offer* o = offer(s)) o->add_range(1, 2);
         if (!read_choice(s)) continue;
         if (s.dialogue.choice == 1) return Melee_Weapons;
         if (s.dialogue.choice == 2) return Ranged_Weapons_Prim;
@@ -160,6 +161,11 @@ void grant_free_skills(Session& s) {
         con.write_line("0. Done");
         con.write_line();
         con.write("Your choice: ");
+        if (Offer* o = offer(s)) {
+            o->add_range(1, static_cast<int>(sale_list.size()));
+            o->way_out = 0;
+            o->way_out_odds = 2;
+        }
         if (!read_choice(s)) continue;
         const int choice = s.dialogue.choice;
         if (choice == 0) return;
@@ -202,6 +208,9 @@ void choose_psionic_mutation_skills(Session& s, int count) {
                     con.write(menu_entry(n, s.skills.skill_name(rows[n - 1])));
                 }
                 write_at(con, 1, prompt_row, std::to_string(count - k + 1) + " more.  Enter your choice...");
+                if (Offer* o = offer(s))
+                    for (int n = 1; n <= static_cast<int>(rows.size()); ++n)
+                        if (offered[n]) o->entries.push_back(n);
                 if (!read_choice(s)) continue;
                 const int n = s.dialogue.choice;
                 if (n < 1 || n > static_cast<int>(rows.size()) || !offered[n]) continue;

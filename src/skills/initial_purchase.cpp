@@ -53,6 +53,9 @@ void choose_secondary_profession(Session& s, const char* heading, std::span<cons
         }
         con.write_line();
         con.write("Enter your choice: ");
+        if (Offer* o = offer(s))
+            for (std::size_t n = 1; n <= entries.size(); ++n)
+                if (shown[n]) o->entries.push_back(static_cast<int>(n));
         read_choice(s);
         if (!chose(s, 1, static_cast<int>(entries.size())) || !shown[s.dialogue.choice]) continue;
         s.character.set_discount(entries[s.dialogue.choice - 1].profession);
@@ -113,6 +116,7 @@ void choose_austrin_gun_bonus(Session& s) {
         con.write_line("2. Modern Ranged Weapons");
         con.write_line();
         con.write("Enter your choice: ");
+        if (Offer* o = offer(s)) o->add_range(1, 2);
         read_choice(s);
         if (!chose(s, 1, 2)) continue;
         s.character.austrin_gun_skill = s.dialogue.choice == 1 ? Heavy_Weapons : Ranged_Weapons_Modern;
@@ -135,6 +139,10 @@ void take_mindwalker_situation_bonus(Session& s) {
         con.write_line("5.  Telepathy");
         con.write_line();
         con.write("Your choice (1-5): ");
+        if (Offer* o = offer(s)) {
+            o->add_range(1, 5);
+            if (!supplement) std::erase(o->entries, 3);
+        }
         read_choice(s);
         if (!chose(s, 1, 5) || (s.dialogue.choice == 3 && !supplement)) continue;
         break;
@@ -224,6 +232,9 @@ void take_combat_situation_bonus(Session& s) {
             con.write_line();
         }
         con.write("Enter your choice: ");
+        if (Offer* o = offer(s))
+            for (int n = 1; n <= 16; ++n)
+                if (offered[n] && open_to_buy(s, combat_candidates[n - 1])) o->entries.push_back(n);
         read_choice(s);
         if (chose(s, 1, 16) && offered[s.dialogue.choice] && open_to_buy(s, combat_candidates[s.dialogue.choice - 1]))
             break;
@@ -277,6 +288,7 @@ void ask_for_package(Session& s) {
     }
     if (!c.has_career) return;
     s.console.clear_screen();
+    if (Offer* o = offer(s)) o->lean = YesNoLean::Either;
     c.package_chosen = ask_yes_no(s, "Buy the skills package for your " + c.career_name + "? (Y/N) ");
 }
 
@@ -341,6 +353,7 @@ void choose_resistance_bonus(Session& s, const char* heading, u8& bonus) {
         con.write_line("4. Will");
         con.write_line();
         con.write("Enter your choice: ");
+        if (Offer* o = offer(s)) o->add_range(1, 4);
         read_choice(s);
         if (!chose(s, 1, 4)) continue;
         bonus = static_cast<u8>(s.dialogue.choice);

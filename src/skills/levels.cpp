@@ -73,6 +73,12 @@ bool ask_level_and_points(Session& s) {
     for (;;) {
         console.clear_screen();
         console.write("Character level? (1-40) ");
+        if (Offer* o = offer(s)) {
+            o->add_range(1, highest_level);
+            // A crowd is mostly of low levels: they come up three times as often.
+            o->add_range(1, 8);
+            o->add_range(1, 8);
+        }
         if (read_choice(s) && s.dialogue.choice >= 1 && s.dialogue.choice <= highest_level) {
             level = s.dialogue.choice;
             break;
@@ -91,6 +97,7 @@ bool ask_level_and_points(Session& s) {
     console.write("Achievement points since ");
     console.write(level > 1 ? "earning level " + str(level) : std::string("starting adventuring"));
     console.write("? (0-" + str(level + 4) + "): ");
+    if (Offer* o = offer(s)) o->add_range(0, level + 4);
     if (!read_choice(s) || s.dialogue.choice < 0 || s.dialogue.choice > level + 4) return false;
     c.achievement_points_since_level = s.dialogue.choice;
     c.achievement_points_total = static_cast<i16>(c.achievement_points_to_level + c.achievement_points_since_level);
@@ -143,6 +150,7 @@ void ask_unlisted_fx(Session& s) {
     }
     for (;;) {
         console.write("How many points will you spend for your unlisted FX? (1-" + str(c.skill_points) + "): ");
+        if (Offer* o = offer(s)) o->add_range(1, std::min<int>(c.skill_points, 10));
         if (read_choice(s) && s.dialogue.choice >= 1 && s.dialogue.choice <= c.skill_points) break;
         console.clear_screen();
     }
@@ -176,6 +184,7 @@ void offer_weren_buy_off(Session& s) {
         if (can_eliminate) console.write_line("3. Eliminate penalty (costs 8 skill points)");
         console.write_line();
         console.write("Enter your choice: ");
+        if (Offer* o = offer(s)) o->add_range(1, can_eliminate ? 3 : 2);
         if (!read_choice(s)) continue;
         const int choice = s.dialogue.choice;
         if (choice == 2) {
@@ -289,6 +298,12 @@ void run_achievement_menu(Session& s, const Menu& menu) {
         }
         write_at(console, 1, 22, "0. DONE");
         write_at(console, 1, 24, "You have " + str(c.skill_points) + " points to spend or save...");
+        if (Offer* o = offer(s)) {
+            for (int i = 1; i <= static_cast<int>(achievement_benefit_count); ++i)
+                if (benefit_offered(s, menu, i)) o->entries.push_back(i);
+            o->way_out = 0;
+            o->way_out_odds = 4;
+        }
         if (!read_choice(s)) continue;
         const int choice = s.dialogue.choice;
         if (choice == 0) return;

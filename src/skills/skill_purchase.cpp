@@ -64,6 +64,17 @@ void draw_skill_list(Session& s) {
     }
 }
 
+// What a chooser may answer at the group menu: the groups, the listed skills (each one the character can pay
+// for), and 0, which it heads for once few points are left.
+void offer_purchase_menu(Session& s) {
+    Offer* o = offer(s);
+    if (!o) return;
+    o->add_range(1, s.campaign.fx_level > 0 ? group_count : group_count - 1);
+    o->add_range(first_skill_entry, s.skill_menu.highest_entry);
+    o->way_out = 0;
+    o->way_out_odds = s.character.skill_points <= 3 ? 2 : 24;
+}
+
 }  // namespace
 
 StartingSkillPoints starting_skill_points(const Session& s) {
@@ -135,6 +146,7 @@ bool choose_first_skill_group(Session& s) {
         s.console.clear_screen();
         s.skill_menu.highest_entry = group_count;
         show_skill_group_menu(s);
+        offer_purchase_menu(s);
         if (!read_choice(s)) continue;
         const int choice = s.dialogue.choice;
         if (choice < 0 || choice > group_count || (choice == group_count && s.campaign.fx_level == 0)) continue;
@@ -187,6 +199,7 @@ void run_purchase_turn(Session& s, void (*draw_list)(Session&), void (*buy)(Sess
         }
         draw_list(s);
         show_skill_group_menu(s);
+        offer_purchase_menu(s);
         if (!read_choice(s)) continue;
         const int choice = s.dialogue.choice;
         if (choice == group_count && s.campaign.fx_level == 0) continue;  // no FX group in this campaign

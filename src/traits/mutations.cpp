@@ -134,6 +134,9 @@ int choose_from_list(Session& s, std::string_view title, const std::vector<std::
             if (!entries[i].empty()) con.write_line(std::to_string(i + 1) + ". " + entries[i]);
         con.write_line();
         con.write(prompt);
+        if (Offer* o = offer(s))
+            for (std::size_t i = 0; i < entries.size(); ++i)
+                if (!entries[i].empty()) o->entries.push_back(static_cast<int>(i) + 1);
         if (!read_choice(s)) continue;
         const int n = s.dialogue.choice;
         if (n >= 1 && n <= static_cast<int>(entries.size()) && !entries[n - 1].empty()) return n;
@@ -222,6 +225,7 @@ int ask_mutation_points(Session& s) {
         con.write_line("  inherited from parents in a mutant community.");
         con.write_line();
         con.write("How many mutation points? (1-7, \"0\" lets program decide): ");
+        if (Offer* o = offer(s)) o->add_range(0, 7);
         if (!read_choice(s)) continue;
         const int n = s.dialogue.choice;
         if (n == 0) return 1 + s.random.below(7);
@@ -243,6 +247,10 @@ int ask_drawback_points(Session& s) {
         con.write_line("Mutations....");
         con.write_line();
         con.write(prompt);
+        if (Offer* o = offer(s)) {
+            o->add_range(range.min, range.max);
+            if (range.min > 0) o->entries.push_back(0);
+        }
         if (!read_choice(s)) continue;
         const int n = s.dialogue.choice;
         if (n >= range.min && n <= range.max) return n;
@@ -311,6 +319,9 @@ std::array<u8, 3> choose_combination(Session& s, std::span<const Combination> ta
             if (shown(row)) con.write_line(row.text);
         con.write_line();
         con.write("Enter your choice: ");
+        if (Offer* o = offer(s))
+            for (const Combination& row : table)
+                if (shown(row)) o->entries.push_back(row.number);
         if (!read_choice(s)) continue;
         for (const Combination& row : table)
             if (shown(row) && row.number == s.dialogue.choice) return row.plan;
@@ -430,6 +441,9 @@ void choose_mutation_entry(Session& s, Grade g) {
             else write_at(con, 1, i + 2, menu_entry(i, text));
         }
         write_at(con, 1, 24, "Enter your choice: ");
+        if (Offer* o = offer(s))
+            for (int i = 1; i <= grade.entries; ++i)
+                if (shown[i]) o->entries.push_back(i);
         if (!read_choice(s)) continue;
         const int n = s.dialogue.choice;
         if (n < 1 || n > grade.entries || !shown[n]) continue;
@@ -458,6 +472,9 @@ void reduce_ability(Session& s, int amount) {
         }
         con.write_line();
         con.write("Enter your choice: ");
+        if (Offer* o = ::offer(s))
+            for (int a = 0; a < ability_count; ++a)
+                if (offer[a]) o->entries.push_back(a + 1);
         if (!read_choice(s)) continue;
         const int n = s.dialogue.choice;
         if (n < 1 || n > ability_count || !offer[n - 1]) continue;
@@ -513,6 +530,7 @@ void choose_mutations(Session& s) {
 
         if (race_mutants != race_all_mutants) {  // "All are mutants" asks nothing
             s.console.clear_screen();
+            if (Offer* o = offer(s)) o->lean = YesNoLean::Either;
             const std::optional<bool> yes = read_yes_no(s, "Mutant? (Y/N) ");
             if (!yes) continue;
             if (!*yes) {

@@ -225,6 +225,7 @@ void ask_rigunmor_choice(Session& s) {
         con.write_line("2. Six more skill points");
         con.write_line();
         con.write("Your choice: ");
+        if (Offer* o = offer(s)) o->add_range(1, 2);
         if (!read_choice(s)) continue;
         if (s.dialogue.choice == 1) {
             c.perks_taken[perk::Filthy_Rich] = true;
@@ -508,6 +509,42 @@ bool perks_done(const Character& c) {
     return c.perk_count >= limit;
 }
 
+// What a chooser may answer on a perk page: the perks the character can pay for, the other pages, and 0.
+void offer_perks(Session& s, Page page) {
+    Offer* o = offer(s);
+    if (!o) return;
+    Character& c = s.character;
+    const Catalogue cat = perk_catalogue(c, page);
+    for (int n = 1; n <= cat.size; ++n)
+        if (perk_available(s, page, n) && (!is_hero(c) || cat.rows[n].cost <= c.skill_points)) o->entries.push_back(n);
+    if (page == Page::Ordinary) {
+        if (robot_perk_page_open(s)) o->entries.push_back(43);
+        if (psi_perk_page_open(s)) o->entries.push_back(44);
+        if (fx_perk_page_open(s)) o->entries.push_back(45);
+    } else {
+        o->entries.push_back(perk_return_number(page));
+    }
+    o->way_out = 0;
+    o->way_out_odds = 3;  // a few perks, and the points go to skills
+}
+
+void offer_flaws(Session& s, Page page) {
+    Offer* o = offer(s);
+    if (!o) return;
+    const Catalogue cat = flaw_catalogue(s.character, page);
+    for (int n = 1; n <= cat.size; ++n)
+        if (flaw_available(s, page, n)) o->entries.push_back(n);
+    if (page == Page::Ordinary) {
+        if (robot_flaw_page_open(s)) o->entries.push_back(54);
+        if (psi_flaw_page_open(s)) o->entries.push_back(55);
+        if (s.campaign.guide_to_fx) o->entries.push_back(56);
+    } else {
+        o->entries.push_back(flaw_return_number(page));
+    }
+    o->way_out = 0;
+    o->way_out_odds = 3;
+}
+
 // Step 5: until "0", the count limit or a page's own end.
 void run_perk_menus(Session& s, Page& page) {
     Character& c = s.character;
@@ -515,6 +552,7 @@ void run_perk_menus(Session& s, Page& page) {
         s.console.clear_screen();
         if (perks_done(c)) return;
         draw_perk_page(s, page);
+        offer_perks(s, page);
         if (!read_choice(s)) continue;
         const int choice = s.dialogue.choice;
         if (choice == 0) return;
@@ -538,6 +576,7 @@ void run_flaw_menus(Session& s, Page& page) {
         s.console.clear_screen();
         if (c.flaw_count >= flaw_limit) return;
         draw_flaw_page(s, page);
+        offer_flaws(s, page);
         if (!read_choice(s)) continue;
         const int choice = s.dialogue.choice;
         if (choice == 0) return;

@@ -7,6 +7,7 @@
 #include "rules/skill_ids.h"
 #include "shell/dialogue.h"
 #include "shell/session.h"
+#include "traits/names.h"
 #include "traits/trait_stages.h"
 
 namespace {
@@ -147,6 +148,11 @@ int choose_from(Session& s, const Menu& menu) {
         }
         if (!menu.done_entry.empty()) write_at(con, 1, 20, menu.done_entry);
         write_at(con, 1, prompt_row, choice_prompt);
+        if (Offer* o = offer(s)) {
+            if (!menu.done_entry.empty()) o->entries.push_back(0);
+            for (int n = menu.first_shown; n < static_cast<int>(menu.names.size()); ++n)
+                if (menu.offered[static_cast<std::size_t>(n)]) o->entries.push_back(n);
+        }
         if (!read_choice(s)) continue;
         const int choice = s.dialogue.choice;
         if (choice == 0 && !menu.done_entry.empty()) return 0;
@@ -174,6 +180,7 @@ bool asks_for_gender(Session& s) {
         if (known == gender_not_asked) {
             const std::string question =
                 "Does the " + s.campaign.slot(c.home_made_slot).name + " species exist as male and female? (Y/N) ";
+            if (Offer* o = offer(s)) o->lean = YesNoLean::Either;
             known = ask_on_clear_screen(s, question) ? gendered : not_gendered;
         }
         return known == gendered;
@@ -282,12 +289,20 @@ void choose_name_and_gender(Session& s) {
     do {
         con.clear_screen();
         con.write("Choose name: ");
+        if (Offer* o = offer(s)) {
+            o->text = TextUse::Made;
+            o->make_text = [species = c.species](std::mt19937& e) { return made_up_name(species, e, name_length); };
+        }
         c.name = read_text(s, name_length);
     } while (c.name.empty());
 
     if (!c.supporting_cast) {
         con.clear_screen();
         con.write("Player name: ");
+        if (Offer* o = offer(s)) {
+            o->text = TextUse::Made;
+            o->make_text = [](std::mt19937& e) { return made_up_name(Species::Human, e, name_length); };
+        }
         c.player_name = read_text(s, name_length);
     }
     c.gender = 0;
@@ -295,6 +310,7 @@ void choose_name_and_gender(Session& s) {
     for (;;) {
         con.clear_screen();
         con.write("1. Male   2. Female   Choose: ");
+        if (Offer* o = offer(s)) o->add_range(1, 2);
         if (read_choice(s) && (s.dialogue.choice == 1 || s.dialogue.choice == 2)) break;
     }
     c.gender = static_cast<u8>(s.dialogue.choice);
