@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -40,7 +42,7 @@ int main(int argc, char** argv) {
     Console* console = &terminal;
     std::unique_ptr<Console> lines_console;
     if (options.quiet) lines_console = std::make_unique<QuietConsole>(terminal);
-    if (options.plain) lines_console = std::make_unique<PlainConsole>(terminal);
+    if (options.plain) lines_console = std::make_unique<PlainConsole>(terminal, !isatty(0));
     if (lines_console) console = lines_console.get();
 
     ClockRandom random = options.seed ? ClockRandom(*options.seed) : ClockRandom();

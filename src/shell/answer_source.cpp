@@ -68,7 +68,9 @@ std::optional<std::string> RandomAnswers::answer(Session& s, const Question& que
 
 std::string RandomAnswers::choose(Session&, const Question& q) {
     switch (q.kind) {
-    case QuestionKind::Menu: return choose_menu(q.offer);
+    case QuestionKind::Menu:
+        if (!q.offer) ++menus_without_offer_;
+        return choose_menu(q.offer);
     case QuestionKind::Yes_no: return choose_yes_no(q.offer);
     case QuestionKind::Text: return choose_text(q);
     case QuestionKind::Pause:

@@ -89,6 +89,8 @@ public:
     bool listens() const override { return true; }
     // Answers given to this character so far (taken-back answers are not given again).
     int answers_this_character() const { return answers_this_character_; }
+    // Menu questions whose stage said nothing of what they offer (answered with a small number).
+    int menus_without_offer() const { return menus_without_offer_; }
 
     // After this many answers to one character every loop is left by its way out and every confirmation is
     // yes, so that no character can run away.
@@ -106,7 +108,8 @@ private:
     int count_;
     int characters_begun_ = 0;
     int answers_this_character_ = 0;
-    int file_number_ = 1;  ///< the next number tried for a fresh sheet file name
+    int file_number_ = 1;
+    int menus_without_offer_ = 0;  ///< the next number tried for a fresh sheet file name
 };
 
 // The lines of a replayed file come first, then the source behind it. With `restart_each_character`, the lines

@@ -32,7 +32,8 @@ void PlainConsole::write_line(std::string_view text) {
 
 std::optional<std::string> PlainConsole::read_line() {
     std::optional<std::string> line = inner_.read_line();
-    prompt_open_ = false;  // the terminal echoed the typed line and its line end
+    if (line && echo_typed_ && prompt_open_) inner_.write_line(*line);
+    prompt_open_ = false;  // the terminal echoed the typed line and its line end, or it was written above
     if (line) screen_.write_line(*line);
     return line;
 }

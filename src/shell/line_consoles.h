@@ -19,7 +19,9 @@ public:
 
 class PlainConsole final : public ForwardingConsole {
 public:
-    using ForwardingConsole::ForwardingConsole;
+    // `echo_typed`: the lines read are written after their prompt, as a terminal would echo them (for input
+    // from a pipe, which nothing echoes).
+    PlainConsole(Console& inner, bool echo_typed) : ForwardingConsole(inner), echo_typed_(echo_typed) {}
     void clear_screen() override;
     void move_to(int column, int row) override;
     void write(std::string_view text) override;
@@ -32,5 +34,6 @@ private:
     void close_prompt();
 
     ScreenConsole screen_;
+    bool echo_typed_;
     bool prompt_open_ = false;  ///< the prompt is written without its line end, which the answer brings
 };

@@ -23,7 +23,7 @@ public:
         FinishedCharacter f;
         f.line = std::string(line);
         f.sheet = session->run.sheet_file_name;
-        f.species = c.species_name.starts_with("Mutant ") ? c.species_name.substr(7) : c.species_name;
+        f.species = c.species;
         f.profession = c.profession_name;
         f.supporting_cast = c.supporting_cast;
         f.robot = c.is_robot();
@@ -73,6 +73,7 @@ CrowdRun run_crowd(std::uint32_t seed, int count, const std::deque<std::string>&
     session.answers_from = &counting;
     run.status = run_program(session);
     run.answers = session.answers.lines();
+    run.menus_without_offer = chosen.menus_without_offer();
     return run;
 }
 

@@ -9,13 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "rules/types.h"
+
 // Answers one character may take at most: a test fails a seed that takes as many.
 inline constexpr int most_answers_per_character = 700;
 
 struct FinishedCharacter {
     std::string line;  ///< as --quiet writes it
     std::string sheet;
-    std::string species;
+    Species species = Species::None;
     std::string profession;
     bool supporting_cast = false;
     bool robot = false;
@@ -29,6 +31,7 @@ struct CrowdRun {
     std::vector<FinishedCharacter> characters;
     std::vector<std::string> errors;
     int most_answers = 0;  ///< the most answers one character took
+    int menus_without_offer = 0;
     std::vector<std::string> answers;  ///< every answer kept, as --record writes them
 };
 

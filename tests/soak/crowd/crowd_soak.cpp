@@ -3,11 +3,12 @@
 //   korvessan_crowd_soak [--seeds N] [--first-seed S]
 //
 // Each seed runs one case of the table below (heroes, supporting cast or either; with or without a replayed
-// start) for 1 to 3 characters. A seed fails when the run does not end with status 0 or says anything, when the
-// sheets it names are not exactly the files it wrote, when a character takes as many answers as the bound, or
-// when a second run of the same seed in the same directory (sheets of the same names there) changes a sheet of
-// the first. Every tenth seed is also made again elsewhere and must give the same sheets byte for byte, and its
-// recording replayed with the seed and without the chooser must give them too.
+// start) for 1 to 3 characters. A seed fails when the run does not end with status 0 or says anything, when a
+// menu did not tell the chooser what it offers, when the sheets it names are not exactly the files it wrote, when
+// a character takes as many answers as the bound, or when a second run of the same seed in the same directory
+// (sheets of the same names there) changes a sheet of the first. Every tenth seed is also made again elsewhere
+// and must give the same sheets byte for byte, and its recording replayed with the seed and without the chooser
+// must give them too.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -120,6 +121,8 @@ private:
         if (!run.errors.empty()) return fail(what, "the run said: " + run.errors.front());
         if (static_cast<int>(run.characters.size()) != count)
             return fail(what, std::to_string(run.characters.size()) + " characters instead of " + std::to_string(count));
+        if (run.menus_without_offer > 0)
+            return fail(what, std::to_string(run.menus_without_offer) + " menus did not say what they offer");
         if (run.most_answers >= most_answers_per_character)
             return fail(what, "a character took " + std::to_string(run.most_answers) + " answers");
         const Files now = sheets_in(fs::current_path());
