@@ -4,7 +4,8 @@
 #  2. the whole process for one scripted hero against the floor (a minimal C program doing the same visible
 #     work: the same answers read, the same screen bytes, the same files written and renamed) and against
 #     an empty program: median of ROUNDS runs of each, taken in turn by a small compiled launcher;
-#  3. what the binary is made of: its size, the libraries it loads.
+#  3. random supporting-cast characters per second in one process (--random --quiet, a replayed Orrenvast start);
+#  4. what the binary is made of: its size, the libraries it loads.
 #   usage: bench/measure.sh [ROUNDS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -37,6 +38,16 @@ build/korvessan_launch "$rounds" "$answers" \
   -- "$exe" --seed 1 \
   -- "$(realpath build/korvessan_floor)" "$lines" "$screen_bytes" "${files[@]}" \
   -- "$(realpath build/korvessan_empty)"
+
+crowd=${CROWD:-3000}
+echo "== one process, $crowd random supporting-cast characters (--random --quiet, sheets written)"
+mkdir "$reference/crowd"
+cast_start=$(realpath tests/data/supporting_cast_start.txt)
+start=$(date +%s%N)
+(cd "$reference/crowd" && "$exe" --random --seed 1 --count "$crowd" --quiet --replay "$cast_start" > ../crowd_lines)
+end=$(date +%s%N)
+made=$(wc -l < "$reference/crowd_lines")
+awk -v n="$made" -v ns=$((end - start)) 'BEGIN { printf "%d characters in %.2f s: %.0f per second\n", n, ns / 1e9, n / (ns / 1e9) }'
 
 echo "== the binary"
 size "$exe" | tail -n 1 | awk '{printf "text %d, data %d, bss %d bytes\n", $1, $2, $3}'
