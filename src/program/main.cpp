@@ -43,7 +43,10 @@ int main(int argc, char** argv) {
     std::unique_ptr<Console> lines_console;
     if (options.quiet) lines_console = std::make_unique<QuietConsole>(terminal);
     if (options.plain) lines_console = std::make_unique<PlainConsole>(terminal, !isatty(0));
-    if (lines_console) console = lines_console.get();
+    if (lines_console) {
+        terminal.write_lines_only();
+        console = lines_console.get();
+    }
 
     ClockRandom random = options.seed ? ClockRandom(*options.seed) : ClockRandom();
     Session session(*console, random);

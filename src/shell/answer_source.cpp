@@ -60,6 +60,11 @@ void RandomAnswers::character_begins() {
 int RandomAnswers::below(int n) { return uniform_below(engine_, n); }
 
 std::optional<std::string> RandomAnswers::answer(Session& s, const Question& question) {
+    if (answers_this_character_ >= give_up_after) {
+        if (answers_this_character_++ == give_up_after)
+            s.console.report_error("korvessan: no random answer brought the character to its end; giving up.");
+        return std::nullopt;
+    }
     std::string line = choose(s, question);
     ++answers_this_character_;
     s.console.write_line(line);  // as a terminal echoes a typed answer

@@ -95,6 +95,9 @@ public:
     // After this many answers to one character every loop is left by its way out and every confirmation is
     // yes, so that no character can run away.
     static constexpr int hurry_after = 400;
+    // A character that still asks after this many (a sheet that cannot be written however often it is tried)
+    // gets no more answers: the run ends as at the end of input, with a message that says why.
+    static constexpr int give_up_after = 1000;
 
 private:
     std::string choose(Session& session, const Question& question);

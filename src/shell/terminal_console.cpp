@@ -81,10 +81,12 @@ std::optional<std::string> TerminalConsole::read_line() {
 
 void TerminalConsole::report_error(std::string_view message) {
     // The message gets a line of its own below the dialogue, wherever the cursor stood (often just after a
-    // prompt), and the shell's prompt then starts on a clean line.
-    pending_ += "\x1b[";
-    pending_ += std::to_string(screen_rows);
-    pending_ += ";1H\n";
+    // prompt), and the shell's prompt then starts on a clean line. Output written as lines needs no cursor.
+    if (!lines_only_) {
+        pending_ += "\x1b[";
+        pending_ += std::to_string(screen_rows);
+        pending_ += ";1H\n";
+    }
     flush();
     std::string line(message);
     line += '\n';

@@ -23,6 +23,8 @@ public:
     std::optional<std::string> read_line() override;
     void report_error(std::string_view message) override;
     void flush();
+    // The output is lines (--quiet, --plain): an error message moves no cursor.
+    void write_lines_only() { lines_only_ = true; }
 
 private:
     int in_;
@@ -33,4 +35,5 @@ private:
     std::size_t input_begin_ = 0;
     std::size_t input_end_ = 0;
     bool input_ended_ = false;
+    bool lines_only_ = false;
 };

@@ -1,5 +1,8 @@
 // Random characters for game masters: the built program answering its own questions (--random, --count), a
 // replayed start that fixes a crowd, one line per character (--quiet), and the screens as plain lines (--plain).
+#include <sys/wait.h>
+
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <regex>
@@ -145,6 +148,21 @@ TEST_F(RandomCrowdScenario, PlainScreensAreLinesWithTheAnswerOnThePromptsLine) {
     EXPECT_EQ(chosen.out.find('\x1b'), std::string::npos);
     EXPECT_TRUE(std::regex_search(chosen.out, std::regex("\nYour choice: [123]\n"))) << chosen.out.substr(0, 2000);
     EXPECT_NE(chosen.out.find("\nDo another? (Y/N) n\n"), std::string::npos);
+}
+
+// Where no file can be written (/proc refuses every new file, to root too), the chooser does not retry the sheet
+// for ever: the run ends with status 1 and says why on standard error, and --quiet writes nothing else.
+TEST_F(RandomCrowdScenario, ARunThatCannotWriteItsSheetGivesUpInsteadOfRunningAway) {
+    const fs::path out = fs::absolute("out.txt"), err = fs::absolute("err.txt");
+    const std::string command = std::string("cd /proc && timeout 20 '") + KORVESSAN_EXE +
+                                "' --random --seed 1 --quiet > '" + out.string() + "' 2> '" + err.string() + "'";
+    const int raw = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(raw));
+    EXPECT_EQ(WEXITSTATUS(raw), 1);
+    EXPECT_EQ(read_file(out), "");
+    EXPECT_EQ(read_file(err),
+              "korvessan: no random answer brought the character to its end; giving up.\n"
+              "korvessan: input ended before the character was finished (nothing more saved).\n");
 }
 
 // Across seeds every kind of character comes up: each species and profession the campaign offers, robots,

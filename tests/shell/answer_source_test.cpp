@@ -100,6 +100,14 @@ TEST_F(ChooserTest, AfterTheHurryBoundEveryLoopIsLeftAndEveryConfirmationIsYes) 
     EXPECT_GT(seen.size(), 3u);
 }
 
+TEST_F(ChooserTest, ACharacterThatKeepsAskingGetsNoMoreAnswers) {
+    for (int i = 0; i < RandomAnswers::give_up_after; ++i) ASSERT_TRUE(chooser.answer(s, asked(QuestionKind::Pause)));
+    EXPECT_FALSE(chooser.answer(s, asked(QuestionKind::Pause)));
+    EXPECT_FALSE(chooser.answer(s, asked(QuestionKind::Pause)));
+    EXPECT_EQ(test.console.errors(),
+              std::vector<std::string>{"korvessan: no random answer brought the character to its end; giving up."});
+}
+
 TEST_F(ChooserTest, AFreshFileNameIsNeverOneThatExists) {
     TempDirectory dir;
     for (const char* name : {"Kara1.txt", "Kara2.txt", "Kara4.txt"}) write_file(name, "old sheet");
