@@ -21,7 +21,9 @@ class PlainConsole final : public ForwardingConsole {
 public:
     // `echo_typed`: the lines read are written after their prompt, as a terminal would echo them (for input
     // from a pipe, which nothing echoes).
-    PlainConsole(Console& inner, bool echo_typed) : ForwardingConsole(inner), echo_typed_(echo_typed) {}
+    PlainConsole(Console& inner, bool echo_typed) : ForwardingConsole(inner), echo_typed_(echo_typed) {
+        screen_.keep_no_transcript();
+    }
     void clear_screen() override;
     void move_to(int column, int row) override;
     void write(std::string_view text) override;

@@ -18,7 +18,7 @@ void ScreenConsole::add_answers(const std::vector<std::string>& answers) {
 void ScreenConsole::clear_screen() {
     for (std::string& line : grid_) line.assign(screen_columns, ' ');
     column_ = row_ = 1;
-    transcript_ += '\f';
+    if (keep_transcript_) transcript_ += '\f';
 }
 
 void ScreenConsole::move_to(int column, int row) {
@@ -47,13 +47,13 @@ void ScreenConsole::put(char c) {
 }
 
 void ScreenConsole::write(std::string_view text) {
-    transcript_ += text;
+    if (keep_transcript_) transcript_ += text;
     for (char c : text) put(c);
 }
 
 void ScreenConsole::write_line(std::string_view text) {
     write(text);
-    transcript_ += '\n';
+    if (keep_transcript_) transcript_ += '\n';
     new_line();
 }
 

@@ -38,6 +38,8 @@ public:
     int find_read(std::string_view text, std::size_t from = 0) const;
     // Everything written, echoes included, in order; clear screens show as form feeds.
     const std::string& transcript() const { return transcript_; }
+    // For a screen that lives as long as the run (--plain): the transcript would only grow.
+    void keep_no_transcript() { keep_transcript_ = false; }
     const std::vector<std::string>& errors() const { return errors_; }
     int cursor_column() const { return column_; }
     int cursor_row() const { return row_; }
@@ -53,4 +55,5 @@ private:
     std::vector<std::string> snapshots_;
     std::vector<std::string> errors_;
     std::string transcript_;
+    bool keep_transcript_ = true;
 };
