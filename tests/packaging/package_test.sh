@@ -68,6 +68,12 @@ dpkg -x "$deb" "$scratch/root"
 installed=$scratch/root/usr
 program=$installed/games/korvessan
 
+# The version in the manual page's title and at the head of the changelog is the package's.
+zcat "$installed/share/doc/korvessan/changelog.gz" | head -n 1 | grep -q "^korvessan ($version) " ||
+    fail "the changelog does not start with version $version"
+zcat "$installed/share/man/man1/korvessan.1.gz" | grep -q "^\.TH KORVESSAN 1 [^ ]* \"korvessan $version\" " ||
+    fail "the manual page's title does not name version $version"
+
 shown=$("$program" --version)
 [[ $shown == "korvessan $version" ]] || fail "the installed program says \"$shown\", the package $version"
 
