@@ -67,6 +67,17 @@ function serve() {
 const terminalRows = (page) =>
   page.$$eval("#terminal .xterm-rows > div", (rows) => rows.map((row) => row.textContent));
 
+// Whether the terminal comes to show the text (its output is drawn a moment after the program wrote it).
+const shows = (page, text, timeout = 10000) =>
+  page.waitForFunction((wanted) => document.querySelector("#terminal .xterm-rows")?.textContent.includes(wanted),
+                       { timeout }, text).then(() => true, () => false);
+
+async function waitForText(page, text) {
+  if (await shows(page, text, 30000)) return;
+  await page.screenshot({ path: screenshot.replace(/\.png$/, "-failed.png") });
+  throw new Error(`gave up waiting for: ${text}\n${(await terminalRows(page)).join("\n")}`);
+}
+
 async function typeLine(page, line) {
   for (const key of line) await page.keyboard.type(key);
   await page.keyboard.press("Enter");
@@ -100,21 +111,32 @@ try {
         "the first visit starts with an empty folder");
   const speciesAnswer = 5;
   for (const line of answers.slice(0, speciesAnswer)) await typeLine(page, line);
-  await page.waitForFunction(() => document.querySelector("#terminal .xterm-rows")?.textContent.includes("13. Robot"),
-                             { timeout: 30000 }).catch(async (error) => {
-    await page.screenshot({ path: screenshot });
-    console.log((await terminalRows(page)).join("\n"));
-    throw error;
-  });
+  await waitForText(page, "13. Robot");
   await page.screenshot({ path: screenshot });
   const rows = await terminalRows(page);
   check(rows.length === 25, "the terminal has 25 rows", `rows: ${rows.length}`);
   check(rows[0].startsWith("Choose your species"), "the menu's heading is on the first row", rows[0]);
   check(rows[2].includes("1. Human") && rows[14].includes("13. Robot"),
         "the species menu's first and last entries are on rows 3 and 15", rows.join("\n"));
-  check(rows[22].includes("Type WH for Wyrmhold races & classes"), "row 23 holds the catalogue hint", rows[22]);
+  check(rows[22].startsWith("Type WH for Wyrmhold races & classes"), "row 23 holds the catalogue hint", rows[22]);
 
-  for (const line of answers.slice(speciesAnswer)) await typeLine(page, line);
+  // Nothing can be taken back in the page: a "<" gets one line saying so, and the menu waits for its answer.
+  await typeLine(page, "<");
+  await waitForText(page, "Taking an answer back is not available in the web page.");
+  // Backspace edits the line being typed, as at a terminal: "9", taken back, and then the real answer.
+  await page.keyboard.type("9");
+  await page.keyboard.press("Backspace");
+  for (const key of answers[speciesAnswer]) await page.keyboard.type(key);
+  // The line is typed over the catalogue hint below the refusal, where the cursor stands, as at a terminal.
+  const hint = "Type WH for Wyrmhold races & classes";
+  const overHint = answers[speciesAnswer] + hint.slice(answers[speciesAnswer].length);
+  const typed = await page.waitForFunction((wanted) => {
+    const rows = [...document.querySelectorAll("#terminal .xterm-rows > div")].map((row) => row.textContent);
+    return rows[rows.findIndex((row) => row.startsWith("Taking an answer back")) + 1]?.startsWith(wanted);
+  }, { timeout: 5000 }, overHint).then(() => true, () => false);
+  check(typed, "backspace takes the typed 9 back", (await terminalRows(page)).join("\n"));
+  await page.keyboard.press("Enter");
+  for (const line of answers.slice(speciesAnswer + 1)) await typeLine(page, line);
   await page.waitForFunction(() => window.korvessan.exitCode !== undefined, { timeout: 60000 });
   check(await page.evaluate(() => window.korvessan.exitCode) === 0, "the program ends with status 0");
   const files = await page.evaluate(() => window.korvessan.files());
@@ -129,12 +151,35 @@ try {
         "the list beside the terminal has a download link for each file", JSON.stringify(links));
   await page.close();
 
-  // Second visit: the stored folder is found again, and the program reads the campaign files.
+  // Second visit: the stored folder is found again. A damaged korv.def is then put in the stored folder.
   const again = await visit(browser, url);
   const stored = await again.evaluate(() => window.korvessan.files());
   for (const name of ["campname.txt", "korv.def"])
     check(stored[name] === expected[name], `the second visit finds ${name} as it was saved`);
+  const damaged = expected["korv.def"].slice(0, 100);
+  await again.evaluate((text) => new Promise((done, fail) => {
+    const request = indexedDB.open("korvessan", 1);
+    request.onsuccess = () => {
+      const transaction = request.result.transaction("files", "readwrite");
+      transaction.objectStore("files").put(new TextEncoder().encode(text), "korv.def");
+      transaction.oncomplete = done;
+      transaction.onerror = fail;
+    };
+  }), damaged);
   await again.close();
+
+  // Third visit: the program reads the campaign files of the stored folder, finds korv.def damaged, says so and
+  // ends with status 1, leaving the file as it was. (The message on standard error scrolls the hint line above
+  // it off the 25 rows, as at a terminal.)
+  const third = await visit(browser, url);
+  await typeLine(third, "");
+  await typeLine(third, "3");
+  await third.waitForFunction(() => window.korvessan.exitCode !== undefined, { timeout: 30000 });
+  check(await third.evaluate(() => window.korvessan.exitCode) === 1, "a damaged campaign file ends the run with status 1");
+  check(await shows(third, "korvessan: korv.def cannot be read: it is too short"), "the terminal names the damaged file",
+        (await terminalRows(third)).join("\n"));
+  check((await third.evaluate(() => window.korvessan.files()))["korv.def"] === damaged, "the damaged file is kept");
+  await third.close();
 } finally {
   await browser.close();
   server.close();

@@ -207,11 +207,19 @@ async function main() {
     resolveReady();
     return input.nextLine().then(() => plainRead(fd, iovs, count, read));
   });
-  for (const call of ["fd_close", "path_rename", "path_unlink_file", "path_open"]) {
+  // Only what changes the folder is noted: writing to a file, creating or emptying one, renaming, removing.
+  const changes = {
+    fd_write: (fd) => fd > 2,
+    fd_filestat_set_size: () => true,
+    path_open: (fd, dirflags, path, length, oflags) => (oflags & (wasi.OFLAGS_CREAT | wasi.OFLAGS_TRUNC)) !== 0,
+    path_rename: () => true,
+    path_unlink_file: () => true,
+  };
+  for (const [call, changesFolder] of Object.entries(changes)) {
     const plain = host.wasiImport[call];
     imports[call] = (...args) => {
       const result = plain(...args);
-      noteChange();
+      if (changesFolder(...args)) noteChange();
       return result;
     };
   }
