@@ -2,13 +2,12 @@
 // on the loopback address, types the answers of a whole-session hero key by key, and checks that the page's
 // folder holds, byte for byte, the files the native program writes for the same answers and seed; that the
 // terminal shows its 25 rows at the species menu (with a screenshot of it); and that a second visit of the page
-// finds the campaign files again.
+// finds the campaign files again, a damaged one ends the run, and the clear button empties the stored folder.
 //   usage: node web/browser_test.mjs SITE_DIR NATIVE_KORVESSAN ANSWERS_FILE [SCREENSHOT.png]
-import { execFileSync } from "node:child_process";
-import { createServer } from "node:http";
-import { mkdtempSync, readdirSync, readFileSync, rmSync, statSync } from "node:fs";
+import { execFileSync, spawn } from "node:child_process";
+import { mkdtempSync, readdirSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
-import { extname, join, resolve } from "node:path";
+import { join, resolve } from "node:path";
 import puppeteer from "puppeteer-core";
 
 const [siteArg, nativeArg, answersArg, screenshotArg] = process.argv.slice(2);
@@ -49,19 +48,19 @@ function nativeFolder() {
   }
 }
 
-const types = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css", ".wasm": "application/wasm" };
+// The site served as the README says, by Python's http.server, on a free port of the loopback address.
 function serve() {
-  const server = createServer((request, response) => {
-    const path = new URL(request.url, "http://localhost").pathname;
-    const file = join(site, path === "/" ? "index.html" : decodeURIComponent(path));
-    if (!file.startsWith(site) || !statSync(file, { throwIfNoEntry: false })?.isFile()) {
-      response.writeHead(404).end();
-      return;
-    }
-    response.writeHead(200, { "Content-Type": types[extname(file)] ?? "application/octet-stream" });
-    response.end(readFileSync(file));
+  const server = spawn("python3", ["-u", "-m", "http.server", "--bind", "127.0.0.1", "--directory", site, "0"],
+                       { stdio: ["ignore", "pipe", "ignore"] });
+  return new Promise((done, fail) => {
+    let said = "";
+    server.stdout.on("data", (bytes) => {
+      said += bytes;
+      const port = said.match(/port (\d+)/);
+      if (port) done({ server, port: port[1] });
+    });
+    server.on("exit", (code) => fail(new Error(`the file server ended (status ${code})`)));
   });
-  return new Promise((done) => server.listen(0, "127.0.0.1", () => done(server)));
 }
 
 const terminalRows = (page) =>
@@ -95,8 +94,9 @@ async function visit(browser, url) {
 }
 
 const expected = nativeFolder();
-const server = await serve();
-const url = `http://127.0.0.1:${server.address().port}/?seed=${seed}`;
+const { server, port } = await serve();
+process.on("exit", () => server.kill());
+const url = `http://127.0.0.1:${port}/?seed=${seed}`;
 const profile = mkdtempSync(join(tmpdir(), "korvessan-chromium-"));
 const executablePath = execFileSync("sh", ["-c", "command -v chromium"], { encoding: "utf8" }).trim();
 const args = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
@@ -179,10 +179,24 @@ try {
   check(await shows(third, "korvessan: korv.def cannot be read: it is too short"), "the terminal names the damaged file",
         (await terminalRows(third)).join("\n"));
   check((await third.evaluate(() => window.korvessan.files()))["korv.def"] === damaged, "the damaged file is kept");
+
+  // The button clears the stored folder only once confirmed; the program then starts again on an empty folder.
+  let answer = false;
+  third.on("dialog", (dialog) => (answer ? dialog.accept() : dialog.dismiss()));
+  await third.click("#clear");
+  check(Object.keys(await third.evaluate(() => window.korvessan.files())).length === 3,
+        "the folder is kept when the clearing is not confirmed");
+  answer = true;
+  await Promise.all([third.waitForNavigation(), third.click("#clear")]);
+  await third.waitForFunction(() => window.korvessan !== undefined);
+  await third.evaluate(() => window.korvessan.ready);
+  check(Object.keys(await third.evaluate(() => window.korvessan.files())).length === 0 &&
+          (await third.$$("#files a")).length === 0,
+        "a confirmed clearing empties the stored folder and its list");
   await third.close();
 } finally {
   await browser.close();
-  server.close();
+  server.kill();
   rmSync(profile, { recursive: true, force: true });
 }
 

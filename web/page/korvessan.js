@@ -224,7 +224,10 @@ async function main() {
     };
   }
 
-  const module = await WebAssembly.compileStreaming(fetch("korvessan.wasm"));
+  // Compiled from the bytes, so that a server which does not know the WebAssembly media type serves it too.
+  const response = await fetch("korvessan.wasm");
+  if (!response.ok) throw new Error(`korvessan.wasm: ${response.status} ${response.statusText}`);
+  const module = await WebAssembly.compile(await response.arrayBuffer());
   const instance = await WebAssembly.instantiate(module, { wasi_snapshot_preview1: imports });
   host.inst = instance;
   const start = WebAssembly.promising(instance.exports._start);
