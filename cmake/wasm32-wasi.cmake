@@ -5,6 +5,7 @@ set(CMAKE_SYSTEM_NAME WASI)
 set(CMAKE_SYSTEM_VERSION 1)
 set(CMAKE_SYSTEM_PROCESSOR wasm32)
 set(triple wasm32-wasi)
+list(APPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR})  # Platform/WASI.cmake
 
 find_program(KORVESSAN_WASM_CLANG NAMES clang-16 REQUIRED)
 find_program(KORVESSAN_WASM_CLANGXX NAMES clang++-16 REQUIRED)
@@ -18,7 +19,7 @@ set(CMAKE_SYSROOT /usr)
 
 set(CMAKE_C_FLAGS_INIT "-fno-exceptions")
 set(CMAKE_CXX_FLAGS_INIT "-fno-exceptions -stdlib=libc++ -isystem /usr/include/wasm32-wasi/c++/v1")
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-fuse-ld=lld -stdlib=libc++ -Wl,-z,stack-size=1048576")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-stdlib=libc++ -Wl,-z,stack-size=1048576")
 
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)

@@ -97,7 +97,7 @@ function lineDiscipline(terminal, input) {
   const encoder = new TextEncoder();
   let line = "";
   let afterReturn = false;
-  terminal.onData((data) => {
+  return terminal.onData((data) => {
     if (data.startsWith("\x1b")) return;
     for (const character of data) {
       const enter = character === "\r" || (character === "\n" && !afterReturn);
@@ -196,7 +196,7 @@ async function main() {
   });
 
   const input = new LineInput();
-  lineDiscipline(terminal, input);
+  const typing = lineDiscipline(terminal, input);
   const output = new ConsoleStdout((bytes) => terminal.write(bytes.slice()));
   const host = new WASI(programArguments(), [], [input, output, output, folder]);
 
@@ -239,6 +239,7 @@ async function main() {
     exitCode = error.code;
   }
   resolveReady();
+  typing.dispose();
   showFiles(list, contents);
   if (!cleared) await storeFolder(database, contents);
   status.textContent = `The program has ended (status ${exitCode}). Reload the page to start again.`;
