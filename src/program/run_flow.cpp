@@ -132,9 +132,9 @@ void run_character(Session& s) {
 // (a "<" is refused), and the stretch simply runs.
 template <typename Body>
 void run_stretch(Session& s, std::string_view first_question, Body&& body) {
-    s.take_back.begin_stretch(s.answers.size(), first_question);
 #if defined(__cpp_exceptions)
     const SessionStart start = keep_start(s);
+    s.take_back.begin_stretch(s.answers.size(), first_question);
     for (;;) {
         try {
             body();
@@ -145,6 +145,7 @@ void run_stretch(Session& s, std::string_view first_question, Body&& body) {
         }
     }
 #else
+    s.take_back.begin_stretch(s.answers.size(), first_question);
     body();
 #endif
 }
@@ -164,8 +165,8 @@ int finish_run(Session& s, RunEnd why, const std::string& message) {
         s.console.report_error("korvessan: " + message);
         return 1;
     }
-    std::string_view stage = "before the character was finished";
     if (s.run.stage == Stage::Closing) return 0;
+    std::string_view stage = "before the character was finished";
     if (s.run.stage == Stage::Title) stage = "at the title screen";
     if (s.run.stage == Stage::Campaign_setup) stage = "during the campaign setup";
     // At most 80 characters, so that the message stays on one line of the terminal.

@@ -10,7 +10,7 @@
 #include <string_view>
 
 struct StagedFile {
-    std::string name;                  ///< as the user knows it, for messages
+    std::string name;       ///< as the user knows it, for messages
     std::string target;     ///< the file that is replaced: the name, or its link's final target
     std::string temporary;  ///< empty when the content was written in place
 };
