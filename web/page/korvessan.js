@@ -160,8 +160,14 @@ async function main() {
     return;
   }
 
-  const database = await openDatabase();
-  const folder = new PreopenDirectory(".", await loadFolder(database));
+  // Where the browser keeps no storage for the page, the folder lives as long as the page: each file can still
+  // be downloaded from the list.
+  const storage = document.getElementById("storage");
+  const database = await openDatabase().catch((error) => {
+    storage.textContent = `This browser keeps no folder for the page (${error}): download each file you want to keep.`;
+    return null;
+  });
+  const folder = new PreopenDirectory(".", database ? await loadFolder(database) : new Map());
   const contents = folder.dir.contents;
   let cleared = false;
   window.korvessan = {
@@ -174,6 +180,12 @@ async function main() {
     },
   };
 
+  const store = () => {
+    if (!database || cleared) return Promise.resolve();
+    return storeFolder(database, contents).catch((error) => {
+      storage.textContent = `The folder could not be stored in this browser (${error}): download the files you want to keep.`;
+    });
+  };
   // A change to the folder is shown and stored once the program waits again, when its files are whole.
   let changeNoted = false;
   const noteChange = () => {
@@ -182,7 +194,7 @@ async function main() {
     queueMicrotask(() => {
       changeNoted = false;
       showFiles(list, contents);
-      if (!cleared) storeFolder(database, contents).catch((error) => { status.textContent = `Not stored: ${error}`; });
+      store();
     });
   };
   showFiles(list, contents);
@@ -191,7 +203,7 @@ async function main() {
     if (!confirm("Delete every file of the stored folder (campaign files and sheets)? The program then starts again."))
       return;
     cleared = true;
-    await clearFolder(database);
+    if (database) await clearFolder(database);
     location.reload();
   });
 
@@ -241,7 +253,7 @@ async function main() {
   resolveReady();
   typing.dispose();
   showFiles(list, contents);
-  if (!cleared) await storeFolder(database, contents);
+  await store();
   status.textContent = `The program has ended (status ${exitCode}). Reload the page to start again.`;
   window.korvessan.exitCode = exitCode;
 }
