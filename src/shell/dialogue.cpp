@@ -21,7 +21,7 @@ std::string read_raw_line(Session& session) {
         if (std::optional<std::string> again = session.take_back.rerun_answer(session)) return std::move(*again);
     for (;;) {
         std::optional<std::string> line = session.console.read_line();
-        if (!line) throw InputEnded{};
+        if (!line) end_run(session, RunEnd::Input_ended);
         if (*line == take_back_line) {
             session.take_back.take_back(session);  // throws, unless there is nothing to take back
             continue;

@@ -31,7 +31,15 @@ struct FatalError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// One whole line from the console; throws InputEnded at end of input.
+enum class RunEnd : std::uint8_t { Input_ended, Damaged_file };
+
+// The one way a run ends before its dialogue is done: the input ended, or a campaign file is damaged (the
+// message says which and what to do). Where the program has exceptions this throws InputEnded or FatalError
+// and the stack unwinds to run_program; without them (the WebAssembly build) the end is reported as
+// run_program would report it and the process exits here with the same status.
+[[noreturn]] void end_run(Session& session, RunEnd why, const std::string& message = {});
+
+// One whole line from the console; ends the run (end_run) at end of input.
 std::string read_raw_line(Session& session);
 
 // Reads one menu answer into DialogueState (choice, choice_valid), honouring the drop and catalogue keywords.
