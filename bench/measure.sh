@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The benchmark in one command: builds the program and its measuring tools, then reports
-#  1. full scripted hero sessions per second in-process (Google Benchmark, when installed);
+#  1. full scripted hero sessions per second in-process, and the time a "<" at the hero's last question takes
+#     (Google Benchmark, when installed);
 #  2. the whole process for one scripted hero against the floor (a minimal C program doing the same visible
 #     work: the same answers read, the same screen bytes, the same files written and renamed) and against
 #     an empty program: median of ROUNDS runs of each, taken in turn by a small compiled launcher;
@@ -28,7 +29,10 @@ for file in "$reference"/run/*; do files+=("$(basename "$file"):$(stat -c %s "$f
 
 echo "== in-process sessions"
 if [ -x build/korvessan_bench ]; then
-  build/korvessan_bench --benchmark_min_time=2 2>/dev/null | grep -E 'Benchmark|FullHero'
+  sessions=$(build/korvessan_bench --benchmark_min_time=2 2>/dev/null)
+  echo "$sessions" | grep -E 'Benchmark|FullHero|TakeBack'
+  echo "$sessions" | awk '/^TakeBackAtTheEnd/ { ms = ($3 == "us") ? $2 / 1000 : ($3 == "ms") ? $2 : $2 / 1e6;
+    printf "going back one answer at the end of the hero: %.3f ms (at most 5 ms)\n", ms }'
 else
   echo "(Google Benchmark not installed: apt-get install -y libbenchmark-dev)"
 fi

@@ -1,10 +1,11 @@
 #include "campaign/campaign_files.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -16,8 +17,6 @@
 #include "shell/session.h"
 #include "shell/safe_save.h"
 #include "shell/text_cut.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -178,7 +177,7 @@ void show_hint(Session& s, std::string_view hint) {
     const std::string message =
         name + " cannot be read: " + why + ". Delete or repair " + name + ", then start the program again.";
     s.console.write_line(message);
-    throw FatalError(message);
+    end_run(s, RunEnd::Damaged_file, message);
 }
 
 // Opens a campaign file and shows its hint line; nullopt when there is no such file (a campaign kind's
@@ -188,8 +187,9 @@ std::optional<std::ifstream> open_campaign_file(Session& s, std::string_view fil
     std::ifstream in(std::string(file), std::ios::binary);
     const int error = errno;
     if (!in.is_open()) {
-        std::error_code ignored;
-        if (fs::status(fs::path(file), ignored).type() == fs::file_type::not_found) return std::nullopt;
+        struct stat status {};
+        if (::stat(std::string(file).c_str(), &status) != 0 && (errno == ENOENT || errno == ENOTDIR))
+            return std::nullopt;
         show_hint(s, hint);
         stop_on_damaged_file(s, file, reason(error));
     }

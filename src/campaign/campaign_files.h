@@ -24,7 +24,7 @@ struct CampaignFileNames {
 const CampaignFileNames& campaign_file_names(CampaignKind kind);
 
 // Reads both files of the session's campaign kind where they exist; a missing file changes nothing.
-// A file that exists but cannot be read stops the program: FatalError, after the message was shown
+// A file that exists but cannot be read stops the program (end_run), after the message was shown
 // below the file's hint line.
 void load_campaign_files(Session& session);
 

@@ -1,8 +1,10 @@
 #include "program/run_flow.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <sstream>
 #include <string>
 
@@ -137,9 +139,11 @@ void run_character(Session& s) {
 }
 
 // Runs a stretch of the run, the title screen and campaign setup or one character, from the values and answers
-// it starts with; an answer taken back makes it again from there.
+// it starts with; an answer taken back makes it again from there. Without exceptions nothing is taken back
+// (a "<" is refused), and the stretch simply runs.
 template <typename Body>
 void run_stretch(Session& s, std::string_view first_question, Body&& body) {
+#if defined(__cpp_exceptions)
     const SessionStart start = keep_start(s);
     s.take_back.begin_stretch(s.answers.size(), first_question);
     for (;;) {
@@ -151,52 +155,72 @@ void run_stretch(Session& s, std::string_view first_question, Body&& body) {
             s.take_back.begin_rerun(s);
         }
     }
+#else
+    s.take_back.begin_stretch(s.answers.size(), first_question);
+    body();
+#endif
 }
 
 void character_loop(Session& s) {
     for (;;) {
         s.answers_from->character_begins();
         run_stretch(s, "Nothing to take back: this is the character's first question.", [&] { run_character(s); });
-        bool another = false;
-        // End of input here is as good as a "no": the sheet is already written.
-        try {
-            if (Offer* o = offer(s)) o->lean = YesNoLean::Another;
-            another = ask_yes_no(s, "Do another? (Y/N) ");
-        } catch (const InputEnded&) {
-            return;
-        }
-        if (!another) return;
+        // End of input here is as good as a "no": the sheet is already written (see finish_run).
+        if (Offer* o = offer(s)) o->lean = YesNoLean::Another;
+        if (!ask_yes_no(s, "Do another? (Y/N) ")) return;
     }
+}
+
+// How a run that ended early is reported, and its exit status. The end of input at "Do another?" is as good
+// as a "no": the sheet is already written.
+int finish_run(Session& s, RunEnd why, const std::string& message) {
+    if (why == RunEnd::Damaged_file) {
+        s.console.report_error("korvessan: " + message);
+        return 1;
+    }
+    if (s.run.stage == Stage::Closing) return 0;
+    std::string_view stage = "before the character was finished";
+    if (s.run.stage == Stage::Title) stage = "at the title screen";
+    if (s.run.stage == Stage::Campaign_setup) stage = "during the campaign setup";
+    // At most 80 characters, so that the message stays on one line of the terminal.
+    s.console.report_error("korvessan: input ended " + std::string(stage) + " (nothing more saved).");
+    return 1;
 }
 
 }  // namespace
 
 int run_program(Session& s) {
-    // Where the run stands, for the message when the input ends early.
-    std::string_view stage = "at the title screen";
+#if defined(__cpp_exceptions)
     try {
+#endif
         run_stretch(s, "Nothing to take back yet.", [&] {
-            stage = "at the title screen";
             init_program_tables(s);
             enter(s, Stage::Title);
             show_title_screen(s);
             s.skills.init_robot_usable();
-            stage = "during the campaign setup";
             enter(s, Stage::Campaign_setup);
             run_campaign_setup(s);
         });
-        stage = "before the character was finished";
         s.console.clear_screen();
         character_loop(s);
         return 0;
+#if defined(__cpp_exceptions)
     } catch (const InputEnded&) {
-        // At most 80 characters, so that the message stays on one line of the terminal.
-        s.console.report_error("korvessan: input ended " + std::string(stage) + " (nothing more saved).");
-        return 1;
+        return finish_run(s, RunEnd::Input_ended, {});
     } catch (const FatalError& error) {
-        s.console.report_error(std::string("korvessan: ") + error.what());
-        return 1;
+        return finish_run(s, RunEnd::Damaged_file, error.what());
     }
+#endif
+}
+
+void end_run(Session& s, RunEnd why, const std::string& message) {
+#if defined(__cpp_exceptions)
+    (void)s;
+    if (why == RunEnd::Input_ended) throw InputEnded{};
+    throw FatalError(message);
+#else
+    std::exit(finish_run(s, why, message));
+#endif
 }
 
 void init_program_tables(Session& s) {
@@ -273,8 +297,8 @@ std::size_t first_unusable_in_proposal(const std::string& proposal) {
 // A pipe of that name would make opening it wait for a partner for ever: it counts as existing and is
 // never opened.
 bool is_pipe(const std::string& name) {
-    std::error_code ignored;
-    return std::filesystem::is_fifo(name, ignored);
+    struct stat status {};
+    return ::stat(name.c_str(), &status) == 0 && S_ISFIFO(status.st_mode);
 }
 
 bool can_open_for_reading(const std::string& name) { return is_pipe(name) || std::ifstream(name).is_open(); }

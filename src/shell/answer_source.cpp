@@ -1,8 +1,8 @@
 #include "shell/answer_source.h"
 
+#include <sys/stat.h>
+
 #include <array>
-#include <filesystem>
-#include <system_error>
 
 #include "shell/session.h"
 #include "shell/text_cut.h"
@@ -13,9 +13,10 @@ namespace {
 constexpr std::array<std::string_view, 8> words = {"Vessan", "Orrel", "Tamsin", "Brask",
                                                    "Quell",  "Marrow", "Ilsa",  "Korrin"};
 
+// Anything of that name, a dangling link too, is in the way of a fresh sheet.
 bool exists(const std::string& file) {
-    std::error_code ignored;
-    return std::filesystem::exists(std::filesystem::symlink_status(file, ignored));
+    struct stat status {};
+    return ::lstat(file.c_str(), &status) == 0;
 }
 
 // The letters and digits of a turned-down sheet name, before its extension.

@@ -31,7 +31,7 @@ std::string read_raw_line(Session& session, const Question& question) {
     for (;;) {
         session.console.awaiting_answer();
         std::optional<std::string> line = session.answers_from->answer(session, question);
-        if (!line) throw InputEnded{};
+        if (!line) end_run(session, RunEnd::Input_ended);
         if (*line == take_back_line) {
             session.take_back.take_back(session);  // throws, unless there is nothing to take back
             continue;

@@ -31,9 +31,17 @@ struct FatalError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+enum class RunEnd : std::uint8_t { Input_ended, Damaged_file };
+
+// The one way a run ends before its dialogue is done: the input ended, or a campaign file is damaged (the
+// message says which and what to do). Where the program has exceptions this throws InputEnded or FatalError
+// and the stack unwinds to run_program; without them (the WebAssembly build) the end is reported as
+// run_program would report it and the process exits here with the same status.
+[[noreturn]] void end_run(Session& session, RunEnd why, const std::string& message = {});
+
 struct Question;
 
-// One whole answer line from the run's answer source; throws InputEnded at end of input.
+// One whole answer line from the run's answer source; ends the run (end_run) at end of input.
 std::string read_raw_line(Session& session);
 std::string read_raw_line(Session& session, const Question& question);
 

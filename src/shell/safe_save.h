@@ -5,15 +5,14 @@
 // one's permission bits. Something that is not a plain file (a device) is written in place.
 #pragma once
 
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 
 struct StagedFile {
-    std::string name;                  ///< as the user knows it, for messages
-    std::filesystem::path target;      ///< the file that is replaced: the name, or its link's final target
-    std::filesystem::path temporary;   ///< empty when the content was written in place
+    std::string name;       ///< as the user knows it, for messages
+    std::string target;     ///< the file that is replaced: the name, or its link's final target
+    std::string temporary;  ///< empty when the content was written in place
 };
 
 // Writes the content where it is to go; returns the reason when that failed (nothing is then left behind).

@@ -14,10 +14,19 @@ void TakeBackState::file_saved(std::string_view why) {
 }
 
 void TakeBackState::take_back(Session& s) {
+#if defined(__cpp_exceptions)
     if (!closed_ && s.answers.size() > first_) {
         s.answers.take_back();
         throw TakeBack{};
     }
+#else
+    // Making a stretch again needs the stack unwound to its start, which a build without exceptions (the web
+    // page) cannot do: the "<" is refused there, and the question waits.
+    if (!closed_ && s.answers.size() > first_) {
+        s.console.write_line(taking_back_unavailable);
+        return;
+    }
+#endif
     // The "<" was echoed on a line of its own; the reason goes on the next, and the question waits.
     s.console.write_line(closed_ ? refusal_ : first_question_);
 }

@@ -18,6 +18,8 @@
 struct Session;
 
 inline constexpr std::string_view take_back_line = "<";
+// What a "<" gets in a build without exceptions, where nothing can be taken back.
+inline constexpr std::string_view taking_back_unavailable = "Taking an answer back is not available in the web page.";
 
 // Passes every call on to the console the dialogue is drawn on now: the terminal, or the virtual screen while a
 // stretch is made again.

@@ -100,6 +100,25 @@ TEST_F(SpineScenario, EndOfInputAtDoAnotherIsANo) {
     EXPECT_TRUE(fs::exists("AshVarg.txt"));
 }
 
+// Once a sheet is written, the end of input is a "no" at "Do another?" only: in the next character it ends the
+// run early, as in the first, and the sheet already written is kept.
+TEST_F(SpineScenario, EndOfInputInTheNextCharacterEndsTheRunEarly) {
+    struct Case {
+        std::vector<std::string> more;
+        int status;
+        std::string err;
+    };
+    const std::string early = "korvessan: input ended before the character was finished (nothing more saved).\n";
+    for (const Case& k : {Case{{}, 0, ""}, Case{{"y"}, 1, early}, Case{{"y", "1"}, 1, early},
+                          Case{{"y", "1", "1", "1", "10", "y"}, 1, early}}) {
+        TempDirectory fresh;
+        ProcessRun run = run_executable(then(typical_hero(), k.more));
+        EXPECT_EQ(run.status, k.status) << k.more.size() << " more answers";
+        EXPECT_EQ(run.err, k.err) << k.more.size() << " more answers";
+        EXPECT_TRUE(fs::exists("AshVarg.txt"));
+    }
+}
+
 TEST_F(SpineScenario, TheBuiltProgramRunsATypicalHeroThroughAPipe) {
     ProcessRun run = run_executable(then(typical_hero(), {"n"}));
     EXPECT_EQ(run.status, 0) << run.err;
