@@ -134,7 +134,9 @@ ReplayedAnswers::ReplayedAnswers(std::deque<std::string> lines, AnswerSource& th
     : lines_(std::move(lines)), then_(then), restart_each_character_(restart_each_character) {}
 
 std::optional<std::string> ReplayedAnswers::answer(Session& s, const Question& question) {
-    if (lines_.empty()) return then_.answer(s, question);
+    // In a crowd the count answers "Do another?", whatever the file holds there.
+    const bool another = question.offer && question.offer->lean == YesNoLean::Another;
+    if (lines_.empty() || (restart_each_character_ && another)) return then_.answer(s, question);
     std::string line = std::move(lines_.front());
     lines_.pop_front();
     s.console.write_line(line);  // as the keyboard would echo it

@@ -117,7 +117,7 @@ private:
 
 // The lines of a replayed file come first, then the source behind it. With `restart_each_character`, the lines
 // left when the first character begins start every character again (the role, species and profession a game
-// master fixes for a crowd).
+// master fixes for a crowd), and "Do another?" is always the source behind's (the count's) to answer.
 class ReplayedAnswers final : public AnswerSource {
 public:
     ReplayedAnswers(std::deque<std::string> lines, AnswerSource& then, bool restart_each_character);

@@ -158,12 +158,19 @@ TEST(ReplayedAnswers, TheLinesLeftAtTheFirstCharacterStartEveryCharacter) {
     const Question q{QuestionKind::Menu, 60, nullptr};
     EXPECT_EQ(*replay.answer(s, q), "");
     EXPECT_EQ(*replay.answer(s, q), "2");  // the setup's lines are given once
+    Offer another;
+    another.lean = YesNoLean::Another;
+    const Question do_another{QuestionKind::Yes_no, 60, &another};
+    std::vector<std::string> answers;
     for (int k = 0; k < 3; ++k) {
         replay.character_begins();
         EXPECT_EQ(*replay.answer(s, q), "2");
+        // "Do another?" in the middle of the file's lines is the count's: they wait for the next question.
+        answers.push_back(*replay.answer(s, do_another));
         EXPECT_EQ(*replay.answer(s, q), "6");
         replay.answer(s, q);  // then the chooser's
     }
+    EXPECT_EQ(answers, (std::vector<std::string>{"y", "y", "n"}));
     // Without the restart (a replay with no chooser) the lines run on.
     ReplayedAnswers once({"1", "2"}, test.session.keyboard, false);
     once.character_begins();
