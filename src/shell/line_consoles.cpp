@@ -32,10 +32,16 @@ void PlainConsole::write_line(std::string_view text) {
 
 std::optional<std::string> PlainConsole::read_line() {
     std::optional<std::string> line = inner_.read_line();
-    if (line && echo_typed_ && prompt_open_) inner_.write_line(*line);
+    if (!line) return line;  // the prompt's line is still open: the end of input has no line end
+    if (echo_typed_ && prompt_open_) inner_.write_line(*line);
     prompt_open_ = false;  // the terminal echoed the typed line and its line end, or it was written above
-    if (line) screen_.write_line(*line);
+    screen_.write_line(*line);
     return line;
+}
+
+void PlainConsole::report_error(std::string_view message) {
+    close_prompt();  // the message goes to standard error; the output's last line is ended first
+    inner_.report_error(message);
 }
 
 void PlainConsole::awaiting_answer() {

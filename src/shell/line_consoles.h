@@ -29,6 +29,7 @@ public:
     void write(std::string_view text) override;
     void write_line(std::string_view text = {}) override;
     std::optional<std::string> read_line() override;
+    void report_error(std::string_view message) override;
     // The screen's rows down to the last that holds text; the prompt's row is left open for the answer.
     void awaiting_answer() override;
 

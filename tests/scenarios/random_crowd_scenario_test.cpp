@@ -148,6 +148,12 @@ TEST_F(RandomCrowdScenario, PlainScreensAreLinesWithTheAnswerOnThePromptsLine) {
     EXPECT_EQ(chosen.out.find('\x1b'), std::string::npos);
     EXPECT_TRUE(std::regex_search(chosen.out, std::regex("\nYour choice: [123]\n"))) << chosen.out.substr(0, 2000);
     EXPECT_NE(chosen.out.find("\nDo another? (Y/N) n\n"), std::string::npos);
+
+    // Input that ends at a prompt: the output's last line is ended before the message on standard error.
+    ProcessRun ended = run_executable({""}, true, {"--plain"});
+    EXPECT_EQ(ended.status, 1);
+    EXPECT_TRUE(ended.out.ends_with("\nYour choice: \n")) << ended.out;
+    EXPECT_EQ(ended.err, "korvessan: input ended during the campaign setup (nothing more saved).\n");
 }
 
 // Where no file can be written (/proc refuses every new file, to root too), the chooser does not retry the sheet
