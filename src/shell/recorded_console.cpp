@@ -2,14 +2,6 @@
 
 #include <fstream>
 
-std::optional<std::string> ReplayConsole::read_line() {
-    if (lines_.empty()) return inner_.read_line();
-    std::string line = std::move(lines_.front());
-    lines_.pop_front();
-    inner_.write_line(line);
-    return line;
-}
-
 std::optional<std::deque<std::string>> read_recording(const std::string& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in.is_open()) return std::nullopt;

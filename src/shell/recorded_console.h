@@ -1,5 +1,6 @@
-// Consoles that wrap another: one feeds the lines of an earlier recording before the keyboard, so that a
-// character can be made again or varied. (The recording itself is kept by the run's answer log.)
+// Consoles that wrap another, and the lines of an earlier recording, which a replayed source of answers gives
+// before the keyboard (or the chooser), so that a character can be made again or varied. (The recording itself
+// is kept by the run's answer log.)
 #pragma once
 
 #include <deque>
@@ -7,7 +8,7 @@
 
 #include "shell/console.h"
 
-// Passes everything to the console it wraps; a wrapper changes only how lines are read.
+// Passes everything to the console it wraps; a wrapper overrides only what it changes.
 class ForwardingConsole : public Console {
 public:
     explicit ForwardingConsole(Console& inner) : inner_(inner) {}
@@ -22,16 +23,6 @@ public:
 
 protected:
     Console& inner_;
-};
-
-class ReplayConsole final : public ForwardingConsole {
-public:
-    // The recording's lines come first, each written to the screen as the keyboard would echo it.
-    ReplayConsole(Console& inner, std::deque<std::string> lines) : ForwardingConsole(inner), lines_(std::move(lines)) {}
-    std::optional<std::string> read_line() override;
-
-private:
-    std::deque<std::string> lines_;
 };
 
 // The lines of a recording (a final line without a line end counts; one CR before a line end is dropped).
