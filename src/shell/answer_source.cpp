@@ -91,7 +91,7 @@ std::string RandomAnswers::choose_menu(const Offer* o) {
     const bool hurry = answers_this_character_ >= hurry_after;
     if (o->way_out && (hurry || o->entries.empty() || below(o->way_out_odds) == 0)) return std::to_string(*o->way_out);
     if (o->entries.empty()) return o->keyword.empty() ? std::to_string(below(10)) : std::string(o->keyword);
-    if (!o->keyword.empty() && below(static_cast<int>(o->entries.size()) + 1) == 0) return std::string(o->keyword);
+    if (!o->keyword.empty() && below(3) == 0) return std::string(o->keyword);
     return std::to_string(o->entries[static_cast<std::size_t>(below(static_cast<int>(o->entries.size())))]);
 }
 

@@ -37,7 +37,7 @@ enum class TextUse : std::uint8_t {
 struct Offer {
     std::vector<int> entries;    ///< menu: the numbers that do something now
     std::optional<int> way_out;  ///< menu: the number that ends the stage's loop (DONE, Cancel)
-    std::string_view keyword;    ///< menu: a word it accepts too, chosen like one more entry
+    std::string_view keyword;    ///< menu: a word it accepts too (another catalogue), chosen a third of the time
     int way_out_odds = 8;        ///< menu: the way out is taken about once in this many answers
     YesNoLean lean = YesNoLean::Confirm;
     TextUse text = TextUse::Word;

@@ -182,8 +182,17 @@ TEST_F(RandomCrowdScenario, EveryKindOfCharacterComesUpAcrossSeeds) {
         bool robots, mutants, fx, psionics;
     };
     using enum Species;
-    // Neither campaign uses the "Guide to FX", so neither has Adepts; Nyxhollow has no mutants and no robots.
+    // Orrenvast and Nyxhollow use no "Guide to FX", so they have no Adepts; Nyxhollow has no mutants and no robots.
+    // The individual campaign gets FX at the first level (15, 1) and the Guide (16): Adepts, and the Wyrmhold
+    // races and classes.
     const Case cases[] = {
+        {"individual",
+         {"", "3", "15", "1", "16", "0", "0"},
+         {Human, Fraal, Mechalus, Sesheyan, Tsa, Weren, Rakon, Bhruu, Deepfallen, Riglia, Xereen, Edanweir, Robot,
+          HalfElf, Elf, Dwarf, Gnome, Halfling, HalfOrc},
+         {"Combat Spec", "Diplomat", "Free Agent", "Tech Op", "Mind Walker", "Adept", "-", "Fighter", "Paladin",
+          "Ranger", "Cleric", "Druid", "Wizard", "Thief", "Bard"},
+         true, true, true, true},
         {"Orrenvast",
          {"", "2", "0", "0"},
          {Human, Fraal, Mechalus, Sesheyan, Tsa, Weren, Rakon, Bhruu, Deepfallen, Riglia, Xereen, Edanweir, Robot},
