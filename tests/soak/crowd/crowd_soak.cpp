@@ -37,6 +37,7 @@ const std::vector<Case> cases = {
     {"Orrenvast supporting cast", {"", "2", "0", "0", "2"}},
     {"Nyxhollow heroes", {"", "1", "0", "0", "1"}},
     {"individual campaign, supporting cast", {"", "3", "0", "0", "2"}},
+    {"individual campaign with FX and the Guide to FX", {"", "3", "15", "1", "16", "0", "0"}},
     {"Orrenvast Weren Combat Specs", {"", "2", "0", "0", "2", "6", "1"}},
 };
 
