@@ -1,0 +1,335 @@
+#include "export/character_record.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <limits>
+#include <type_traits>
+
+#include <nlohmann/json.hpp>
+
+#include "export/readable_view.h"
+#include "export/record_fields.h"
+#include "shell/command_line.h"
+#include "shell/session.h"
+
+using nlohmann::json;
+using nlohmann::ordered_json;
+
+// ---- Texts -----------------------------------------------------------------------------------------------------
+
+bool is_valid_utf8(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte < 0x80) {
+            ++i;
+            continue;
+        }
+        std::size_t length = 0;
+        char32_t code = 0, lowest = 0;
+        if (byte >= 0xC2 && byte <= 0xDF) length = 2, code = byte & 0x1F, lowest = 0x80;
+        else if (byte >= 0xE0 && byte <= 0xEF) length = 3, code = byte & 0x0F, lowest = 0x800;
+        else if (byte >= 0xF0 && byte <= 0xF4) length = 4, code = byte & 0x07, lowest = 0x10000;
+        else return false;
+        if (i + length > text.size()) return false;
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80) return false;
+            code = (code << 6) | (next & 0x3F);
+        }
+        if (code < lowest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+        i += length;
+    }
+    return true;
+}
+
+namespace {
+
+constexpr char hex_digits[] = "0123456789abcdef";
+
+ordered_json text_to_json(const std::string& text) {
+    if (is_valid_utf8(text)) return text;
+    std::string hex;
+    for (unsigned char c : text) {
+        hex += hex_digits[c >> 4];
+        hex += hex_digits[c & 15];
+    }
+    return ordered_json{{"hex", hex}};
+}
+
+std::optional<std::string> text_from_hex(const std::string& hex) {
+    if (hex.size() % 2 != 0) return std::nullopt;
+    std::string bytes;
+    auto digit = [](char c) -> int {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        return -1;
+    };
+    for (std::size_t i = 0; i < hex.size(); i += 2) {
+        const int high = digit(hex[i]), low = digit(hex[i + 1]);
+        if (high < 0 || low < 0) return std::nullopt;
+        bytes += static_cast<char>(high * 16 + low);
+    }
+    return bytes;
+}
+
+template <class T>
+constexpr Range type_range() {
+    return {static_cast<std::int64_t>(std::numeric_limits<T>::min()),
+            static_cast<std::int64_t>(std::numeric_limits<T>::max())};
+}
+
+template <class T>
+struct is_std_array : std::false_type {};
+template <class T, std::size_t N>
+struct is_std_array<std::array<T, N>> : std::true_type {};
+
+// ---- Writing ---------------------------------------------------------------------------------------------------
+
+template <class T>
+ordered_json value_to_json(const T& value) {
+    if constexpr (std::is_same_v<T, bool>) {
+        return value;
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        return text_to_json(value);
+    } else if constexpr (std::is_enum_v<T>) {
+        return static_cast<std::int64_t>(value);
+    } else if constexpr (is_std_array<T>::value) {
+        ordered_json list = ordered_json::array();
+        for (const auto& element : value) list.push_back(value_to_json(element));
+        return list;
+    } else {
+        return static_cast<std::int64_t>(value);
+    }
+}
+
+class FieldWriter {
+public:
+    explicit FieldWriter(ordered_json& out) : out_(out) {}
+
+    template <class T>
+    void operator()(const char* name, const T& field) {
+        out_[name] = value_to_json(field);
+    }
+    template <class T>
+    void operator()(const char* name, const T& field, Range) {
+        out_[name] = value_to_json(field);
+    }
+    template <class E>
+    void operator()(const char* name, const E& field, std::span<const std::string_view> names) {
+        const auto index = static_cast<std::size_t>(field);
+        out_[name] = index < names.size() ? std::string(names[index]) : std::to_string(index);
+    }
+
+private:
+    ordered_json& out_;
+};
+
+// ---- Reading ---------------------------------------------------------------------------------------------------
+
+std::string range_text(Range r) { return std::to_string(r.lowest) + ".." + std::to_string(r.highest); }
+
+class FieldReader {
+public:
+    FieldReader(const json& in, std::string prefix, std::optional<RecordProblem>& problem)
+        : in_(in), prefix_(std::move(prefix)), problem_(problem) {}
+
+    template <class T>
+    void operator()(const char* name, T& field) {
+        if (const json* value = find(name)) read(*value, field, prefix_ + name, default_range<T>());
+    }
+    template <class T>
+    void operator()(const char* name, T& field, Range range) {
+        if (const json* value = find(name)) read(*value, field, prefix_ + name, range);
+    }
+    template <class E>
+    void operator()(const char* name, E& field, std::span<const std::string_view> names) {
+        const json* value = find(name);
+        if (value == nullptr) return;
+        if (!value->is_string()) return fail(prefix_ + name, "is not a name");
+        const std::string& text = value->get_ref<const std::string&>();
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            if (!names[i].empty() && names[i] == text) {
+                field = static_cast<E>(i);
+                return;
+            }
+        }
+        fail(prefix_ + name, "\"" + printable(text) + "\" is not a known name");
+    }
+
+private:
+    template <class T>
+    static constexpr Range default_range() {
+        if constexpr (is_std_array<T>::value) return default_range<typename T::value_type>();
+        else if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) return type_range<T>();
+        else return {0, 0};
+    }
+
+    const json* find(const char* name) {
+        if (problem_) return nullptr;
+        const auto it = in_.find(name);
+        if (it == in_.end()) {
+            fail(prefix_ + name, "is missing");
+            return nullptr;
+        }
+        return &*it;
+    }
+
+    void fail(const std::string& field, const std::string& what) {
+        if (!problem_) problem_ = RecordProblem{field, what};
+    }
+
+    static std::string printable(const std::string& text) {
+        std::string shown;
+        for (unsigned char c : text.substr(0, 40)) shown += c >= 0x20 && c < 0x7f && c != '"' ? static_cast<char>(c) : '?';
+        return shown;
+    }
+
+    template <class T>
+    void read(const json& value, T& field, const std::string& path, Range range) {
+        if (problem_) return;
+        if constexpr (std::is_same_v<T, bool>) {
+            if (!value.is_boolean()) return fail(path, "is not true or false");
+            field = value.get<bool>();
+        } else if constexpr (std::is_same_v<T, std::string>) {
+            std::string text;
+            if (value.is_string()) {
+                text = value.get_ref<const std::string&>();
+            } else if (value.is_object() && value.size() == 1 && value.contains("hex") && value["hex"].is_string()) {
+                const std::optional<std::string> bytes = text_from_hex(value["hex"].get_ref<const std::string&>());
+                if (!bytes) return fail(path, "holds a \"hex\" text that is not pairs of hex digits");
+                text = *bytes;
+            } else {
+                return fail(path, "is not a text");
+            }
+            if (text.size() > longest_record_text)
+                return fail(path, "is longer than " + std::to_string(longest_record_text) + " bytes");
+            field = std::move(text);
+        } else if constexpr (is_std_array<T>::value) {
+            if (!value.is_array()) return fail(path, "is not a list");
+            if (value.size() != field.size())
+                return fail(path, "holds " + std::to_string(value.size()) + " entries instead of " +
+                                      std::to_string(field.size()));
+            for (std::size_t i = 0; i < field.size() && !problem_; ++i)
+                read(value[i], field[i], path + "[" + std::to_string(i) + "]", range);
+        } else {
+            if (!value.is_number_integer()) return fail(path, "is not a whole number");
+            std::int64_t number = 0;
+            if (value.is_number_unsigned()) {
+                const auto u = value.get<std::uint64_t>();
+                if (u > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
+                    return fail(path, "is out of its range " + range_text(range));
+                number = static_cast<std::int64_t>(u);
+            } else {
+                number = value.get<std::int64_t>();
+            }
+            if (number < range.lowest || number > range.highest)
+                return fail(path, std::to_string(number) + " is out of its range " + range_text(range));
+            field = static_cast<T>(number);
+        }
+    }
+
+    const json& in_;
+    std::string prefix_;
+    std::optional<RecordProblem>& problem_;
+};
+
+}  // namespace
+
+// ---- The record ------------------------------------------------------------------------------------------------
+
+std::optional<RecordProblem> record_fields_from_json(const json& fields, Character& character,
+                                                     CampaignSettings& campaign) {
+    std::optional<RecordProblem> problem;
+    auto object = [&](const json& parent, const char* name, const std::string& path) -> const json* {
+        if (problem) return nullptr;
+        const auto it = parent.find(name);
+        if (it == parent.end()) problem = RecordProblem{path, "is missing"};
+        else if (!it->is_object()) problem = RecordProblem{path, "is not an object"};
+        else return &*it;
+        return nullptr;
+    };
+    if (!fields.is_object()) return RecordProblem{"record", "is not an object"};
+    if (const json* c = object(fields, "character", "record.character"))
+        walk_character_fields(character, FieldReader(*c, "record.character.", problem));
+    const json* settings = object(fields, "campaign", "record.campaign");
+    if (settings == nullptr) return problem;
+    walk_campaign_fields(campaign, FieldReader(*settings, "record.campaign.", problem));
+    if (problem) return problem;
+    const auto races = settings->find("home_made_species");
+    const std::string races_path = "record.campaign.home_made_species";
+    if (races == settings->end()) return RecordProblem{races_path, "is missing"};
+    if (!races->is_array()) return RecordProblem{races_path, "is not a list"};
+    if (races->size() != static_cast<std::size_t>(home_made_species_slots))
+        return RecordProblem{races_path, "holds " + std::to_string(races->size()) + " entries instead of " +
+                                             std::to_string(home_made_species_slots)};
+    for (int slot = 1; slot <= home_made_species_slots && !problem; ++slot) {
+        const std::string path = races_path + "[" + std::to_string(slot - 1) + "]";
+        const json& race = (*races)[static_cast<std::size_t>(slot - 1)];
+        if (!race.is_object()) return RecordProblem{path, "is not an object"};
+        walk_home_made_species_fields(campaign.slot(slot), FieldReader(race, path + ".", problem));
+    }
+    return problem;
+}
+
+namespace {
+
+ordered_json fields_to_json(const Character& character, const CampaignSettings& campaign) {
+    ordered_json c = ordered_json::object();
+    walk_character_fields(character, FieldWriter(c));
+    ordered_json settings = ordered_json::object();
+    walk_campaign_fields(campaign, FieldWriter(settings));
+    ordered_json races = ordered_json::array();
+    for (int slot = 1; slot <= home_made_species_slots; ++slot) {
+        ordered_json race = ordered_json::object();
+        walk_home_made_species_fields(campaign.slot(slot), FieldWriter(race));
+        races.push_back(std::move(race));
+    }
+    settings["home_made_species"] = std::move(races);
+    return ordered_json{{"character", std::move(c)}, {"campaign", std::move(settings)}};
+}
+
+}  // namespace
+
+std::string character_record_line(const Session& s) {
+    ordered_json record = ordered_json::object();
+    record["format"] = record_format;
+    record["version"] = record_version;
+    record["program"] = program_version;
+    record["sheet_file"] = text_to_json(s.run.sheet_file_name);
+    record["seed"] = s.random.seed();
+    ordered_json answers = ordered_json::array();
+    for (const std::string& line : s.answers.lines()) answers.push_back(text_to_json(line));
+    record["answers"] = std::move(answers);
+    record["campaign"] = readable_campaign(s);
+    record["character"] = readable_character(s);
+    record["record"] = fields_to_json(s.character, s.campaign);
+    // The readable view may hold 8-bit names: there they are shown with the replacement character.
+    return record.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
+}
+
+void export_character(Session& s) {
+    const std::string& file = s.exports.json_file;
+    if (file.empty()) return;
+    const std::string line = character_record_line(s) + "\n";
+    int error = 0;
+    const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = errno;
+    } else {
+        // One write, so that the record goes in whole, after every other line, even with another run appending.
+        ssize_t written = -1;
+        do written = ::write(fd, line.data(), line.size());
+        while (written < 0 && errno == EINTR);
+        if (written < 0) error = errno;
+        else if (static_cast<std::size_t>(written) != line.size()) error = ENOSPC;
+        if (::close(fd) != 0 && error == 0) error = errno;
+    }
+    if (error != 0)
+        s.console.report_error("korvessan: could not add " + s.character.name + "'s record to " + file + ": " +
+                               std::strerror(error) + ".");
+}
