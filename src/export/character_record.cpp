@@ -77,6 +77,18 @@ std::optional<std::string> text_from_hex(const std::string& hex) {
     return bytes;
 }
 
+}  // namespace
+
+std::optional<std::string> text_from_json(const json& value) {
+    if (value.is_string()) return value.get<std::string>();
+    if (!value.is_object() || value.size() != 1) return std::nullopt;
+    const auto hex = value.find("hex");
+    if (hex == value.end() || !hex->is_string()) return std::nullopt;
+    return text_from_hex(hex->get_ref<const std::string&>());
+}
+
+namespace {
+
 template <class T>
 constexpr Range type_range() {
     return {static_cast<std::int64_t>(std::numeric_limits<T>::min()),
@@ -196,16 +208,9 @@ private:
             if (!value.is_boolean()) return fail(path, "is not true or false");
             field = value.get<bool>();
         } else if constexpr (std::is_same_v<T, std::string>) {
-            std::string text;
-            if (value.is_string()) {
-                text = value.get_ref<const std::string&>();
-            } else if (value.is_object() && value.size() == 1 && value.contains("hex") && value["hex"].is_string()) {
-                const std::optional<std::string> bytes = text_from_hex(value["hex"].get_ref<const std::string&>());
-                if (!bytes) return fail(path, "holds a \"hex\" text that is not pairs of hex digits");
-                text = *bytes;
-            } else {
-                return fail(path, "is not a text");
-            }
+            std::optional<std::string> read_text = text_from_json(value);
+            if (!read_text) return fail(path, "is not a text");
+            std::string& text = *read_text;
             if (text.size() > longest_record_text)
                 return fail(path, "is longer than " + std::to_string(longest_record_text) + " bytes");
             field = std::move(text);

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -33,3 +34,5 @@ std::optional<RecordProblem> record_fields_from_json(const nlohmann::json& field
 
 // Texts that are valid UTF-8 are JSON strings; others (8-bit names) keep their bytes as {"hex": "..."}.
 bool is_valid_utf8(std::string_view text);
+// The text a record's value holds, written either way; none when the value is neither.
+std::optional<std::string> text_from_json(const nlohmann::json& value);
