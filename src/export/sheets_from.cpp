@@ -44,8 +44,8 @@ int nesting_depth(std::string_view line, int limit) {
 
 const char* unusable_sheet_file_name(const std::string& name) {
     if (name.empty()) return "is empty";
-    if (name.size() > longest_sheet_file_name) return "is longer than 12 bytes";
     if (name.find_first_of("/\\") != std::string::npos) return "holds a path separator";
+    if (name.size() > longest_sheet_file_name) return "is longer than 12 bytes";
     if (name == "." || name == "..") return "is not a file name";
     for (unsigned char c : name)
         if (c < 0x20 || c == 0x7f) return "holds a control character";
