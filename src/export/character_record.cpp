@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "export/json_object.h"
 #include "export/readable_view.h"
 #include "export/record_fields.h"
 #include "shell/command_line.h"
@@ -57,7 +58,7 @@ ordered_json text_to_json(const std::string& text) {
         hex += hex_digits[c >> 4];
         hex += hex_digits[c & 15];
     }
-    return ordered_json{{"hex", hex}};
+    return JsonObject(1).add("hex", std::move(hex)).take();
 }
 
 std::optional<std::string> text_from_hex(const std::string& hex) {
@@ -111,7 +112,7 @@ ordered_json value_to_json(const T& value) {
     } else if constexpr (std::is_enum_v<T>) {
         return static_cast<std::int64_t>(value);
     } else if constexpr (is_std_array<T>::value) {
-        ordered_json list = ordered_json::array();
+        ordered_json list = json_list(value.size());
         for (const auto& element : value) list.push_back(value_to_json(element));
         return list;
     } else {
@@ -121,24 +122,24 @@ ordered_json value_to_json(const T& value) {
 
 class FieldWriter {
 public:
-    explicit FieldWriter(ordered_json& out) : out_(out) {}
+    explicit FieldWriter(JsonObject& out) : out_(out) {}
 
     template <class T>
     void operator()(const char* name, const T& field) {
-        out_[name] = value_to_json(field);
+        out_.add(name, value_to_json(field));
     }
     template <class T>
     void operator()(const char* name, const T& field, Range) {
-        out_[name] = value_to_json(field);
+        out_.add(name, value_to_json(field));
     }
     template <class E>
     void operator()(const char* name, const E& field, std::span<const std::string_view> names) {
         const auto index = static_cast<std::size_t>(field);
-        out_[name] = index < names.size() ? std::string(names[index]) : std::to_string(index);
+        out_.add(name, index < names.size() ? std::string(names[index]) : std::to_string(index));
     }
 
 private:
-    ordered_json& out_;
+    JsonObject& out_;
 };
 
 // ---- Reading ---------------------------------------------------------------------------------------------------
@@ -284,37 +285,40 @@ std::optional<RecordProblem> record_fields_from_json(const json& fields, Charact
 namespace {
 
 ordered_json fields_to_json(const Character& character, const CampaignSettings& campaign) {
-    ordered_json c = ordered_json::object();
+    JsonObject c(128);
     walk_character_fields(character, FieldWriter(c));
-    ordered_json settings = ordered_json::object();
+    JsonObject settings(18);
     walk_campaign_fields(campaign, FieldWriter(settings));
-    ordered_json races = ordered_json::array();
+    ordered_json races = json_list(home_made_species_slots);
     for (int slot = 1; slot <= home_made_species_slots; ++slot) {
-        ordered_json race = ordered_json::object();
+        JsonObject race(9);
         walk_home_made_species_fields(campaign.slot(slot), FieldWriter(race));
-        races.push_back(std::move(race));
+        races.push_back(race.take());
     }
-    settings["home_made_species"] = std::move(races);
-    return ordered_json{{"character", std::move(c)}, {"campaign", std::move(settings)}};
+    settings.add("home_made_species", std::move(races));
+    return JsonObject(2).add("character", c.take()).add("campaign", settings.take()).take();
 }
 
 }  // namespace
 
 std::string character_record_line(const Session& s) {
-    ordered_json record = ordered_json::object();
-    record["format"] = record_format;
-    record["version"] = record_version;
-    record["program"] = program_version;
-    record["sheet_file"] = text_to_json(s.run.sheet_file_name);
-    record["seed"] = s.random.seed();
-    ordered_json answers = ordered_json::array();
+    ordered_json answers = json_list(s.answers.size());
     for (const std::string& line : s.answers.lines()) answers.push_back(text_to_json(line));
-    record["answers"] = std::move(answers);
-    record["campaign"] = readable_campaign(s);
-    record["character"] = readable_character(s);
-    record["record"] = fields_to_json(s.character, s.campaign);
+    ordered_json record = JsonObject(9)
+                                    .add("format", record_format)
+                                    .add("version", record_version)
+                                    .add("program", program_version)
+                                    .add("sheet_file", text_to_json(s.run.sheet_file_name))
+                                    .add("seed", s.random.seed())
+                                    .add("answers", std::move(answers))
+                                    .add("campaign", readable_campaign(s))
+                                    .add("character", readable_character(s))
+                                    .add("record", fields_to_json(s.character, s.campaign))
+                                    .take();
     // The readable view may hold 8-bit names: there they are shown with the replacement character.
-    return record.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
+    std::string line = record.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
+    release_from_inside(record);
+    return line;
 }
 
 void export_character(Session& s) {

@@ -14,6 +14,7 @@
 #include "equipment/equipment_stages.h"
 #include "equipment/gear.h"
 #include "equipment/weapons.h"
+#include "export/json_object.h"
 #include "export/record_fields.h"
 #include "rules/species_tables.h"
 #include "sheet/derived_stats.h"
@@ -55,12 +56,16 @@ std::string_view trimmed(std::string_view text) {
 
 std::string text(std::string_view s) { return std::string(s); }
 
-// The Ordinary/Good/Amazing scores of a triple; null where the sheet shows none, and "unusable" for dashes.
+// The Ordinary, Good and Amazing scores of a triple; null where the sheet shows none, and "unusable" for dashes.
 ordered_json scores(int score) {
     if (score == score_omitted) return nullptr;
     if (score == score_not_usable) return "unusable";
     const ScoreTriple t = score_triple_of(score);
-    return ordered_json{{"ordinary", t.ordinary}, {"good", t.good}, {"amazing", t.amazing}};
+    ordered_json triple = json_list(3);
+    triple.push_back(t.ordinary);
+    triple.push_back(t.good);
+    triple.push_back(t.amazing);
+    return triple;
 }
 
 ordered_json equipment_scores(int score) {
@@ -75,54 +80,64 @@ ordered_json chosen_items(const Session& s, const Catalogue& catalogue, const Ch
     for (std::size_t i = 0; i < catalogue.size(); ++i) {
         if (!chosen[i + 1]) continue;
         const EquipmentItem& item = catalogue[i];
-        list.push_back({{"name", text(item.name)},
-                        {"scores", equipment_scores(equipment_skill_score(s.character, s.skills, item.skill))},
-                        {detail, text(item.detail)}});
+        list.push_back(JsonObject(3)
+                           .add("name", text(item.name))
+                           .add("scores", equipment_scores(equipment_skill_score(s.character, s.skills, item.skill)))
+                           .add(detail, text(item.detail))
+                           .take());
     }
     return list;
 }
 
 ordered_json abilities(const Character& c) {
-    ordered_json all = ordered_json::object();
+    JsonObject all(ability_count);
     for (int a = 0; a < ability_count; ++a) {
         const int score = c.abilities[a];
         const std::optional<int> modifier = resistance_modifier(c, static_cast<Ability>(a));
-        ordered_json ability{{"score", score}, {"untrained", untrained_score(score)}};
-        ability["resistance_modifier"] = modifier ? ordered_json(*modifier) : ordered_json(nullptr);
-        all[ability_names[static_cast<std::size_t>(a)]] = std::move(ability);
+        all.add(ability_names[static_cast<std::size_t>(a)].data(),
+                JsonObject(3)
+                    .add("score", score)
+                    .add("untrained", untrained_score(score))
+                    .add("resistance_modifier", modifier ? ordered_json(*modifier) : ordered_json(nullptr))
+                    .take());
     }
-    return all;
+    return all.take();
 }
 
 ordered_json skills(const Session& s) {
-    ordered_json list = ordered_json::array();
-    for (const SheetSkillLine& line : sheet_skill_lines(s)) {
-        const bool broad = line.kind == SheetSkillLine::Kind::Broad;
-        ordered_json skill{{"name", text(trimmed(line.name))},
-                           {"kind", broad ? "broad skill" : "specialty"},
-                           {"rank", line.rank},
-                           {"scores", scores(line.score)},
-                           {"career_mark", line.career_mark}};
-        if (line.specialty_name) skill["specialty_name"] = text(trimmed(*line.specialty_name));
-        if (line.psionic_mutation) skill["psionic_mutation"] = true;
-        list.push_back(std::move(skill));
+    const std::vector<SheetSkillLine> lines = sheet_skill_lines(s);
+    ordered_json list = json_list(lines.size());
+    for (const SheetSkillLine& line : lines) {
+        JsonObject skill(7);
+        skill.add("name", text(trimmed(line.name)))
+            .add("specialty", line.kind != SheetSkillLine::Kind::Broad)
+            .add("rank", line.rank)
+            .add("scores", scores(line.score))
+            .add("career_mark", line.career_mark);
+        if (line.specialty_name) skill.add("specialty_name", text(trimmed(*line.specialty_name)));
+        if (line.psionic_mutation) skill.add("psionic_mutation", true);
+        list.push_back(skill.take());
     }
     return list;
 }
 
 ordered_json perks_or_flaws(const std::vector<TakenPerkOrFlaw>& taken) {
-    ordered_json list = ordered_json::array();
+    ordered_json list = json_list(taken.size());
     for (const TakenPerkOrFlaw& entry : taken)
-        list.push_back({{"name", entry.name}, {"remark", text(trimmed(entry.remark))}, {"points", entry.points}});
+        list.push_back(JsonObject(3)
+                           .add("name", entry.name)
+                           .add("remark", text(trimmed(entry.remark)))
+                           .add("points", entry.points)
+                           .take());
     return list;
 }
 
 ordered_json mutations(const Session& s) {
     ordered_json list = ordered_json::array();
     for (const SheetMutationGroup& group : sheet_mutation_groups(s)) {
-        ordered_json entries = ordered_json::array();
+        ordered_json entries = json_list(group.lines.size());
         for (const std::string& line : group.lines) entries.push_back(text(trimmed(line)));
-        list.push_back({{"heading", text(trimmed(group.heading))}, {"entries", std::move(entries)}});
+        list.push_back(JsonObject(2).add("heading", text(trimmed(group.heading))).add("entries", std::move(entries)).take());
     }
     return list;
 }
@@ -132,7 +147,11 @@ ordered_json attacks(const Session& s) {
     for (const UnarmedAttack& attack : unarmed_attacks(s)) {
         std::string_view name = trimmed(attack.label);
         if (name.ends_with(':')) name.remove_suffix(1);
-        list.push_back({{"name", text(name)}, {"scores", scores(attack.score)}, {"damage", text(trimmed(attack.damage))}});
+        list.push_back(JsonObject(3)
+                           .add("name", text(name))
+                           .add("scores", scores(attack.score))
+                           .add("damage", text(trimmed(attack.damage)))
+                           .take());
     }
     return list;
 }
@@ -142,28 +161,31 @@ ordered_json derived(const Session& s) {
     const ActionCheckScores check = action_check_scores(action_check_score(c));
     const MovementRates m = movement_rates(s);
     const DurabilityRatings d = durability_ratings(c);
-    return {
-        {"actions_per_round", actions_per_round(s)},
-        {"action_check",
-         {{"marginal", check.marginal},
-          {"ordinary", check.ordinary},
-          {"good", check.good},
-          {"amazing", check.amazing},
-          {"modifier", action_check_die(action_check_modifier(s))}}},
-        {"damage_adjustment", damage_adjustment(c)},
-        {"attacks", attacks(s)},
-        {"unarmed_combat_modifier", unarmed_combat_modifier(s)},
-        {"movement",
-         {{"sprint", m.sprint},
-          {"run", m.run},
-          {"walk", m.walk},
-          {"easy_swim", m.easy_swim},
-          {"swim", m.swim},
-          {"glide", m.glide},
-          {"fly", m.fly},
-          {"can_fly", can_fly(s)}}},
-        {"durability", {{"stun", d.stun}, {"wound", d.wound}, {"mortal", d.mortal}, {"fatigue", d.fatigue}}},
-    };
+    return JsonObject(7)
+        .add("actions_per_round", actions_per_round(s))
+        .add("action_check", JsonObject(5)
+                                 .add("marginal", check.marginal)
+                                 .add("ordinary", check.ordinary)
+                                 .add("good", check.good)
+                                 .add("amazing", check.amazing)
+                                 .add("modifier", action_check_die(action_check_modifier(s)))
+                                 .take())
+        .add("damage_adjustment", damage_adjustment(c))
+        .add("attacks", attacks(s))
+        .add("unarmed_combat_modifier", unarmed_combat_modifier(s))
+        .add("movement", JsonObject(8)
+                             .add("sprint", m.sprint)
+                             .add("run", m.run)
+                             .add("walk", m.walk)
+                             .add("easy_swim", m.easy_swim)
+                             .add("swim", m.swim)
+                             .add("glide", m.glide)
+                             .add("fly", m.fly)
+                             .add("can_fly", can_fly(s))
+                             .take())
+        .add("durability",
+             JsonObject(4).add("stun", d.stun).add("wound", d.wound).add("mortal", d.mortal).add("fatigue", d.fatigue).take())
+        .take();
 }
 
 ordered_json gear(const Session& s) {
@@ -175,22 +197,26 @@ ordered_json gear(const Session& s) {
         const auto& counts = c.gear_count[static_cast<std::size_t>(row.category)];
         for (std::size_t i = 1; i <= row.items.size(); ++i)
             if (counts[i] != 0)
-                list.push_back({{"category", text(trimmed(row.sheet_heading))},
-                                {"item", text(row.items[i - 1].name)},
-                                {"count", int{counts[i]}}});
+                list.push_back(JsonObject(3)
+                                   .add("category", text(trimmed(row.sheet_heading)))
+                                   .add("item", text(row.items[i - 1].name))
+                                   .add("count", int{counts[i]})
+                                   .take());
     }
     return list;
+}
+
+ordered_json implant(std::string name, int q) {
+    return JsonObject(2).add("implant", std::move(name)).add("quality", text(quality_word(q))).take();
 }
 
 ordered_json cybergear(const Character& c) {
     ordered_json list = ordered_json::array();
     for (int i = 1; i <= static_cast<int>(cybergear_entries); ++i)
-        if (c.cybergear[i] != quality::None)
-            list.push_back({{"implant", text(implant_row(i).name)}, {"quality", text(quality_word(c.cybergear[i]))}});
+        if (c.cybergear[i] != quality::None) list.push_back(implant(text(implant_row(i).name), c.cybergear[i]));
     for (int p = 1; p <= static_cast<int>(enhancement_program_entries); ++p)
         if (c.enhancement_programs[p] != quality::None)
-            list.push_back({{"implant", text(enhancement_program_names[p - 1]) + " Enhancement Program"},
-                            {"quality", text(quality_word(c.enhancement_programs[p]))}});
+            list.push_back(implant(text(enhancement_program_names[p - 1]) + " Enhancement Program", c.enhancement_programs[p]));
     return list;
 }
 
@@ -199,9 +225,10 @@ ordered_json robot_parts(const Character& c) {
     if (!c.is_robot()) return list;
     for (int i = 1; i <= part::count; ++i) {
         if (!c.robot_parts[i]) continue;
-        ordered_json entry{{"part", text(robot_part(i).name)}};
-        if (i == part::Professional_Tools) entry["sets"] = std::max(1, int{c.robot_tool_sets});
-        list.push_back(std::move(entry));
+        JsonObject entry(2);
+        entry.add("part", text(robot_part(i).name));
+        if (i == part::Professional_Tools) entry.add("sets", std::max(1, int{c.robot_tool_sets}));
+        list.push_back(entry.take());
     }
     return list;
 }
@@ -226,26 +253,26 @@ ordered_json readable_campaign(const Session& s) {
     ordered_json races = ordered_json::array();
     for (int slot = 1; slot <= home_made_species_slots; ++slot)
         if (!c.slot(slot).name.empty()) races.push_back(c.slot(slot).name);
-    return {
-        {"kind", name_of(campaign_kind_ids, static_cast<int>(c.campaign_kind), 0)},
-        {"setting", c.setting_name},
-        {"rules_master", c.rules_master},
-        {"progress_level", int{c.progress_level}},
-        {"mutants", name_of(mutants_policy_names, c.mutants_policy, 1)},
-        {"cybergear", name_of(cybergear_policy_names, c.cybergear_policy, 1)},
-        {"psionics", name_of(psionics_policy_names, c.psionics_policy, 1)},
-        {"mindwalkers_exist", c.mindwalkers_exist},
-        {"psionic_talents_exist", c.psionic_talents_exist},
-        {"list_all_skills", c.list_all_skills},
-        {"unlimited_high_abilities", c.unlimited_high_abilities},
-        {"nyxhollow_rules", c.nyxhollow_rules},
-        {"rules_2a_2b", c.rules_2a_2b},
-        {"rule_2c", c.rule_2c},
-        {"mindwalking_supplement", c.mindwalking_supplement},
-        {"fx_level", name_of(fx_level_names, c.fx_level, 0)},
-        {"guide_to_fx", c.guide_to_fx},
-        {"home_made_species", std::move(races)},
-    };
+    return JsonObject(18)
+        .add("kind", name_of(campaign_kind_ids, static_cast<int>(c.campaign_kind), 0))
+        .add("setting", c.setting_name)
+        .add("rules_master", c.rules_master)
+        .add("progress_level", int{c.progress_level})
+        .add("mutants", name_of(mutants_policy_names, c.mutants_policy, 1))
+        .add("cybergear", name_of(cybergear_policy_names, c.cybergear_policy, 1))
+        .add("psionics", name_of(psionics_policy_names, c.psionics_policy, 1))
+        .add("mindwalkers_exist", c.mindwalkers_exist)
+        .add("psionic_talents_exist", c.psionic_talents_exist)
+        .add("list_all_skills", c.list_all_skills)
+        .add("unlimited_high_abilities", c.unlimited_high_abilities)
+        .add("nyxhollow_rules", c.nyxhollow_rules)
+        .add("rules_2a_2b", c.rules_2a_2b)
+        .add("rule_2c", c.rule_2c)
+        .add("mindwalking_supplement", c.mindwalking_supplement)
+        .add("fx_level", name_of(fx_level_names, c.fx_level, 0))
+        .add("guide_to_fx", c.guide_to_fx)
+        .add("home_made_species", std::move(races))
+        .take();
 }
 
 ordered_json readable_character(const Session& s) {
@@ -253,42 +280,46 @@ ordered_json readable_character(const Session& s) {
     const PersonalityNames p = personality_names(c);
     ordered_json secondaries = ordered_json::array();
     for (std::string_view name : secondary_professions(c)) secondaries.push_back(text(name));
-    ordered_json view{
-        {"role", c.supporting_cast ? "supporting cast" : "hero"},
-        {"name", c.name},
-        {"player", c.player_name},
-        {"gender", text(gender_text(c))},
-        {"species", {{"id", name_of(species_ids, static_cast<int>(c.species), 0)}, {"name", c.species_name}}},
-        {"nation", text(nation_name(c.nation))},
-        {"profession", c.profession_name + text(psionic_talent_mark(s))},
-        {"secondary_professions", std::move(secondaries)},
-        {"career", c.career_name},
-        {"level", int{c.level}},
-        {"achievement_points",
-         {{"to_level", c.achievement_points_to_level},
-          {"since_level", c.achievement_points_since_level},
-          {"total", c.achievement_points_total}}},
-        {"unspent_skill_points", c.skill_points},
-        {"abilities", abilities(c)},
-        {"skills", skills(s)},
-        {"perks", perks_or_flaws(taken_perks(c))},
-        {"flaws", perks_or_flaws(taken_flaws(c))},
-        {"mutations", mutations(s)},
-        {"fx_energy", has_fx_energy_block(s) ? ordered_json(fx_energy_points(s)) : ordered_json(nullptr)},
-        {"psionic_energy", or_null(psionic_energy_points(s))},
-        {"derived", derived(s)},
-        {"weapons", chosen_items(s, weapon_catalogue, c.weapons, "damage")},
-        {"armour", chosen_items(s, armour_catalogue, c.armour, "protection")},
-        {"gear", gear(s)},
-        {"cybergear", cybergear(c)},
-        {"cyber_tolerance", c.cyber_tolerance},
-        {"robot_parts", robot_parts(c)},
-        {"personality",
-         {{"moral_attitude", text(p.moral_attitude)},
-          {"motivation", text(p.motivation)},
-          {"trait_1", text(p.trait_1)},
-          {"trait_2", text(p.trait_2)}}},
-        {"notes", notes(s)},
-    };
-    return view;
+    return JsonObject(28)
+        .add("role", c.supporting_cast ? "supporting cast" : "hero")
+        .add("name", c.name)
+        .add("player", c.player_name)
+        .add("gender", text(gender_text(c)))
+        .add("species", JsonObject(2)
+                            .add("id", name_of(species_ids, static_cast<int>(c.species), 0))
+                            .add("name", c.species_name)
+                            .take())
+        .add("nation", text(nation_name(c.nation)))
+        .add("profession", c.profession_name + text(psionic_talent_mark(s)))
+        .add("secondary_professions", std::move(secondaries))
+        .add("career", c.career_name)
+        .add("level", int{c.level})
+        .add("achievement_points", JsonObject(3)
+                                       .add("to_level", c.achievement_points_to_level)
+                                       .add("since_level", c.achievement_points_since_level)
+                                       .add("total", c.achievement_points_total)
+                                       .take())
+        .add("unspent_skill_points", c.skill_points)
+        .add("abilities", abilities(c))
+        .add("skills", skills(s))
+        .add("perks", perks_or_flaws(taken_perks(c)))
+        .add("flaws", perks_or_flaws(taken_flaws(c)))
+        .add("mutations", mutations(s))
+        .add("fx_energy", has_fx_energy_block(s) ? ordered_json(fx_energy_points(s)) : ordered_json(nullptr))
+        .add("psionic_energy", or_null(psionic_energy_points(s)))
+        .add("derived", derived(s))
+        .add("weapons", chosen_items(s, weapon_catalogue, c.weapons, "damage"))
+        .add("armour", chosen_items(s, armour_catalogue, c.armour, "protection"))
+        .add("gear", gear(s))
+        .add("cybergear", cybergear(c))
+        .add("cyber_tolerance", c.cyber_tolerance)
+        .add("robot_parts", robot_parts(c))
+        .add("personality", JsonObject(4)
+                                .add("moral_attitude", text(p.moral_attitude))
+                                .add("motivation", text(p.motivation))
+                                .add("trait_1", text(p.trait_1))
+                                .add("trait_2", text(p.trait_2))
+                                .take())
+        .add("notes", notes(s))
+        .take();
 }

@@ -87,8 +87,8 @@ TEST_F(CharacterExportScenario, TheReadableViewHoldsTheNumbersOfTheSheet) {
     const std::vector<int> pistol_line = numbers_in(find_line(sheet, "    Pistol "));
     ASSERT_EQ(pistol_line.size(), 4u);
     EXPECT_EQ(pistol["rank"], pistol_line[0]);
-    EXPECT_EQ(pistol["scores"], (json{{"ordinary", pistol_line[1]}, {"good", pistol_line[2]}, {"amazing", pistol_line[3]}}));
-    EXPECT_EQ(pistol["kind"], "specialty");
+    EXPECT_EQ(pistol["scores"], json::array({pistol_line[1], pistol_line[2], pistol_line[3]}));
+    EXPECT_EQ(pistol["specialty"], true);
 
     // "    Pistol_laser        13/ 6/ 3   En/O  d4+1w/d6+1w/d4m"
     ASSERT_EQ(c["weapons"].size(), 3u);
@@ -96,7 +96,7 @@ TEST_F(CharacterExportScenario, TheReadableViewHoldsTheNumbersOfTheSheet) {
     const std::string weapon_line = find_line(sheet, "    " + first["name"].get<std::string>());
     EXPECT_EQ(first["name"], "Pistol_laser");
     EXPECT_TRUE(weapon_line.ends_with("   " + first["damage"].get<std::string>())) << weapon_line;
-    EXPECT_EQ(first["scores"]["ordinary"], numbers_in(weapon_line)[0]);
+    EXPECT_EQ(first["scores"][0], numbers_in(weapon_line)[0]);
 
     // "ACTION CHECK SCORES:    Marginal 16+  Ordinary 15  Good 7  Amazing 3"
     const std::vector<int> check = numbers_in(find_line(sheet, "ACTION CHECK SCORES:"));
