@@ -324,7 +324,8 @@ std::string character_record_line(const Session& s) {
 void export_character(Session& s) {
     const std::string& file = s.exports.json_file;
     if (file.empty()) return;
-    const std::string line = character_record_line(s) + "\n";
+    std::string line = character_record_line(s);
+    line += '\n';  // in the room the text already has, rather than in a copy of it
     int error = 0;
     const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) {

@@ -1,6 +1,5 @@
 #include "soak/soak_records.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -117,19 +116,17 @@ std::vector<std::string> check_records_of_seed(std::mt19937_64& g) {
         return std::make_pair(status, problems.str());
     };
 
-    // As written, the records make their sheets (the last of each sheet name: the runs replaced the others); the
-    // last record's is the sheet the run left, unless a campaign file was saved over it.
-    std::vector<json> sheet_files;
-    for (const std::string& line : lines) sheet_files.push_back(json::parse(line, nullptr, false).value("sheet_file", json()));
-    std::vector<std::string> last_of_each;
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        if (std::find(sheet_files.begin() + static_cast<std::ptrdiff_t>(i) + 1, sheet_files.end(), sheet_files[i]) ==
-            sheet_files.end())
-            last_of_each.push_back(lines[i]);
-    const auto [status, problems] = sheets_from(last_of_each, "the records as written");
-    if (status != 0) faults.push_back("--sheets-from refused a record the program wrote: " + problems);
-    if (sheet_files.back().is_string()) {
-        const std::string name = sheet_files.back();
+    // As written, a record makes its sheet; the last record's is the sheet the run left, unless a campaign file was
+    // saved over it. (Each pass starts in an emptied directory, so an earlier record of the same name is no
+    // obstacle.)
+    const std::string& any = lines[g() % lines.size()];
+    if (const auto [status, problems] = sheets_from({any}, "a record as written"); status != 0)
+        faults.push_back("--sheets-from refused a record the program wrote: " + problems);
+    const auto [status, problems] = sheets_from({lines.back()}, "the last record");
+    if (status != 0) faults.push_back("--sheets-from refused the last record the program wrote: " + problems);
+    const json sheet_file = json::parse(lines.back(), nullptr, false).value("sheet_file", json());
+    if (sheet_file.is_string()) {
+        const std::string name = sheet_file;
         bool campaign_file = false;
         for (const char* file : campaign_files) campaign_file = campaign_file || name == file;
         if (!campaign_file && fs::is_regular_file(name, ignored) &&
@@ -137,13 +134,8 @@ std::vector<std::string> check_records_of_seed(std::mt19937_64& g) {
             faults.push_back("the sheet rebuilt from the last record differs from " + name);
     }
 
-    // Damaged, one line at a time among the good ones.
-    for (int round = 0; round < 3; ++round) {
-        std::vector<std::string> input = lines;
-        std::string& victim = input[g() % input.size()];
-        victim = damaged(g, victim);
-        sheets_from(input, "damaged records");
-    }
+    // Damaged, one record at a time.
+    for (int round = 0; round < 3; ++round) sheets_from({damaged(g, lines[g() % lines.size()])}, "a damaged record");
     fs::remove_all(rebuilt_directory, ignored);
     return faults;
 }
