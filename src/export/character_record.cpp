@@ -1,6 +1,7 @@
 #include "export/character_record.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -321,25 +322,42 @@ std::string character_record_line(const Session& s) {
     return line;
 }
 
+namespace {
+
+// Appends the line in one write and returns 0, or the error. A pipe that no one reads is an error rather than a
+// wait for ever. A write cut short (a full disk) is taken back when no one else has appended since, so that the
+// file holds whole lines only.
+int append_whole_line(const std::string& file, std::string_view line) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
+    if (fd < 0) return errno;
+    int error = 0;
+    struct stat before {};
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0 || ::fstat(fd, &before) != 0) error = errno;
+    ssize_t written = -1;
+    if (error == 0) {
+        do written = ::write(fd, line.data(), line.size());
+        while (written < 0 && errno == EINTR);
+        if (written < 0) error = errno;
+    }
+    if (error == 0 && static_cast<std::size_t>(written) != line.size()) {
+        error = ENOSPC;
+        struct stat after {};
+        if (S_ISREG(before.st_mode) && ::fstat(fd, &after) == 0 && after.st_size == before.st_size + written)
+            (void)::ftruncate(fd, before.st_size);
+    }
+    if (::close(fd) != 0 && error == 0) error = errno;
+    return error;
+}
+
+}  // namespace
+
 void export_character(Session& s) {
     const std::string& file = s.exports.json_file;
     if (file.empty()) return;
     std::string line = character_record_line(s);
     line += '\n';  // in the room the text already has, rather than in a copy of it
-    int error = 0;
-    const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        error = errno;
-    } else {
-        // One write, so that the record goes in whole, after every other line, even with another run appending.
-        ssize_t written = -1;
-        do written = ::write(fd, line.data(), line.size());
-        while (written < 0 && errno == EINTR);
-        if (written < 0) error = errno;
-        else if (static_cast<std::size_t>(written) != line.size()) error = ENOSPC;
-        if (::close(fd) != 0 && error == 0) error = errno;
-    }
-    if (error != 0)
+    if (const int error = append_whole_line(file, line))
         s.console.report_error("korvessan: could not add " + s.character.name + "'s record to " + file + ": " +
                                std::strerror(error) + ".");
 }

@@ -1,6 +1,8 @@
 // The character as data through the built program: --json appends each finished character's record, the readable
 // view holds the numbers the sheet prints, the record's seed and answers make the sheet again, and --sheets-from
 // writes sheets from records, refusing bad ones by line and field.
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -136,6 +138,15 @@ TEST_F(CharacterExportScenario, RunsAppendTheirRecordsAndAFileThatCannotBeWritte
     EXPECT_NE(blocked.err.find("could not add Ash Varga's record to records: Is a directory."), std::string::npos)
         << blocked.err;
     EXPECT_TRUE(fs::exists("AshVarg.txt")) << "the sheet is written all the same";
+
+    // A pipe that no one reads would make the run wait for ever.
+    ASSERT_EQ(mkfifo("pipe.jsonl", 0600), 0);
+    fs::remove("AshVarg.txt");
+    const ProcessRun piped = run_executable(armed_soldier(), true, {"--json", "pipe.jsonl"});
+    EXPECT_EQ(piped.status, 0);
+    EXPECT_NE(piped.err.find("could not add Ash Varga's record to pipe.jsonl: No such device or address."),
+              std::string::npos)
+        << piped.err;
 }
 
 // One change to a good record, and the message that names its line and field.
