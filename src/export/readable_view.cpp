@@ -286,7 +286,9 @@ ordered_json readable_character(const Session& s) {
         .add("player", c.player_name)
         .add("gender", text(gender_text(c)))
         .add("species", JsonObject(2)
-                            .add("id", name_of(species_ids, static_cast<int>(c.species), 0))
+                            .add("id", c.home_made_slot != 0
+                                           ? std::string("home-made")
+                                           : name_of(species_ids, static_cast<int>(c.species), 0))
                             .add("name", c.species_name)
                             .take())
         .add("nation", text(nation_name(c.nation)))
