@@ -109,6 +109,29 @@ TEST_F(CharacterExportScenario, TheReadableViewHoldsTheNumbersOfTheSheet) {
               check);
 }
 
+// A name in an 8-bit character set keeps its bytes in the record (as hex digits) and on the sheet made again; the
+// readable view, which is UTF-8 for other tools, shows the replacement character.
+TEST_F(CharacterExportScenario, An8BitNameKeepsItsBytesFromRunToRebuiltSheet) {
+    using namespace answers;
+    const Answers skills = {"y", "10", "", "y", "", "0", "y"};
+    const ProcessRun run = run_executable(
+        join({title, individual_campaign, human_soldier_hero, soldier_assigns_60_points,
+              hero_answers({.skills = skills, .identity = {"J\xF6rg", "Mira", "1"}}), accept_proposed_file, no_more}),
+        true, {"--json", "chars.jsonl"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const json record = json::parse(read_lines("chars.jsonl").at(0));
+    EXPECT_EQ(record["sheet_file"], (json{{"hex", "4af672672e747874"}}));
+    EXPECT_EQ(record["record"]["character"]["name"], (json{{"hex", "4af67267"}}));
+    EXPECT_EQ(record["character"]["name"], "J\xEF\xBF\xBDrg");
+    const std::string sheet = read_file("J\xF6rg.txt");
+    fs::create_directory("again");
+    fs::current_path("again");
+    const ProcessRun again = run_executable({}, true, {"--sheets-from", "../chars.jsonl"});
+    fs::current_path("..");
+    EXPECT_EQ(again.status, 0) << again.err;
+    EXPECT_EQ(read_file("again/J\xF6rg.txt"), sheet);
+}
+
 // A run without --seed keeps the seed it picked; that seed with the record's answers makes the sheet again.
 TEST_F(CharacterExportScenario, TheSeedAndAnswersOfARecordMakeTheSameSheetAgain) {
     const json record = json::parse(armed_soldier_record());

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "export/character_record.h"
 #include "export/sheets_from.h"
 
 namespace fs = std::filesystem;
@@ -124,9 +125,9 @@ std::vector<std::string> check_records_of_seed(std::mt19937_64& g) {
         faults.push_back("--sheets-from refused a record the program wrote: " + problems);
     const auto [status, problems] = sheets_from({lines.back()}, "the last record");
     if (status != 0) faults.push_back("--sheets-from refused the last record the program wrote: " + problems);
-    const json sheet_file = json::parse(lines.back(), nullptr, false).value("sheet_file", json());
-    if (sheet_file.is_string()) {
-        const std::string name = sheet_file;
+    const json last = json::parse(lines.back(), nullptr, false);
+    if (const std::optional<std::string> sheet_file = text_from_json(last.value("sheet_file", json()))) {
+        const std::string& name = *sheet_file;
         bool campaign_file = false;
         for (const char* file : campaign_files) campaign_file = campaign_file || name == file;
         if (!campaign_file && fs::is_regular_file(name, ignored) &&
