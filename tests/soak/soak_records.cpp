@@ -126,7 +126,8 @@ std::vector<std::string> check_records_of_seed(std::mt19937_64& g) {
     const auto [status, problems] = sheets_from({lines.back()}, "the last record");
     if (status != 0) faults.push_back("--sheets-from refused the last record the program wrote: " + problems);
     const json last = json::parse(lines.back(), nullptr, false);
-    if (const std::optional<std::string> sheet_file = text_from_json(last.value("sheet_file", json()))) {
+    if (const std::optional<std::string> sheet_file =
+            text_from_json(last.is_object() ? last.value("sheet_file", json()) : json())) {
         const std::string& name = *sheet_file;
         bool campaign_file = false;
         for (const char* file : campaign_files) campaign_file = campaign_file || name == file;
