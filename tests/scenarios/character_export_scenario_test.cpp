@@ -132,9 +132,15 @@ TEST_F(CharacterExportScenario, An8BitNameKeepsItsBytesFromRunToRebuiltSheet) {
     EXPECT_EQ(read_file("again/J\xF6rg.txt"), sheet);
 }
 
-// A run without --seed keeps the seed it picked; that seed with the record's answers makes the sheet again.
+// A run without --seed keeps the seed it picked; that seed with the record's answers makes the sheet again. An
+// answer taken back with "<" is not among them.
 TEST_F(CharacterExportScenario, TheSeedAndAnswersOfARecordMakeTheSameSheetAgain) {
-    const json record = json::parse(armed_soldier_record());
+    Answers with_take_back = armed_soldier();
+    const auto confirmation = std::find(with_take_back.begin(), with_take_back.end(), "y");  // "This is what you want?"
+    with_take_back.insert(confirmation, {"n", "<"});
+    ASSERT_EQ(run_executable(with_take_back, true, {"--json", "chars.jsonl"}).status, 0);
+    const json record = json::parse(read_lines("chars.jsonl").at(0));
+    EXPECT_EQ(record["answers"].size(), armed_soldier().size() - 1);
     const std::string sheet = read_file("AshVarg.txt");
     fs::create_directory("again");
     fs::copy_file("campname.txt", "again/campname.txt");
