@@ -5,6 +5,7 @@
 #  2. the whole process for one scripted hero against the floor (a minimal C program doing the same visible
 #     work: the same answers read, the same screen bytes, the same files written and renamed) and against
 #     an empty program: median of ROUNDS runs of each, taken in turn by a small compiled launcher;
+#     and the same hero with its record written by --json, which may cost at most 10% more than without;
 #  3. what the binary is made of: its size, the libraries it loads.
 #   usage: bench/measure.sh [ROUNDS]
 set -euo pipefail
@@ -40,7 +41,8 @@ echo "== whole process, one scripted hero ($lines answers, $screen_bytes screen 
 build/korvessan_launch "$rounds" "$answers" \
   -- "$exe" --seed 1 \
   -- "$(realpath build/korvessan_floor)" "$lines" "$screen_bytes" "${files[@]}" \
-  -- "$(realpath build/korvessan_empty)"
+  -- "$(realpath build/korvessan_empty)" \
+  -- "$exe" --seed 1 --json hero.jsonl
 
 echo "== the binary"
 size "$exe" | tail -n 1 | awk '{printf "text %d, data %d, bss %d bytes\n", $1, $2, $3}'

@@ -1,8 +1,10 @@
 #include <cstdio>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "export/sheets_from.h"
 #include "shell/command_line.h"
 #include "shell/random_source.h"
 #include "shell/recorded_console.h"
@@ -34,6 +36,14 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    if (!options.sheets_from_file.empty()) {
+        std::ostringstream report, problems;
+        const int status = write_sheets_from(options.sheets_from_file, report, problems);
+        say(stdout, report.str());
+        say(stderr, problems.str());
+        return status;
+    }
+
     TerminalConsole terminal;
     Console* console = &terminal;
     std::unique_ptr<ReplayConsole> replay;
@@ -48,6 +58,7 @@ int main(int argc, char** argv) {
     }
     ClockRandom random = options.seed ? ClockRandom(*options.seed) : ClockRandom();
     Session session(*console, random);
+    session.exports.json_file = options.json_file;
     if (!options.record_file.empty() && !session.answers.record_to(options.record_file)) {
         say(stderr, "korvessan: cannot write the recording " + options.record_file + "\n");
         return 2;

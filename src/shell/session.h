@@ -8,6 +8,7 @@
 #include <string>
 
 #include "campaign/campaign_settings.h"
+#include "export/export_options.h"
 #include "rules/skill_catalogue.h"
 #include "shell/answer_log.h"
 #include "shell/character.h"
@@ -64,6 +65,7 @@ struct Session {
     SkillMenuState skill_menu;
     AnswerLog answers;  ///< every answer line kept so far in the run
     TakeBackState take_back;
+    ExportOptions exports;
 };
 
 // The values a stretch of the run starts from (everything a stage may change, and the random source), kept so
