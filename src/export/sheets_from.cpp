@@ -1,6 +1,8 @@
 #include "export/sheets_from.h"
 
-#include <filesystem>
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <fstream>
 #include <ostream>
 #include <sstream>
@@ -130,8 +132,8 @@ bool blank(std::string_view line) { return line.find_first_not_of(" \t\r") == st
 }  // namespace
 
 int write_sheets_from(const std::string& file, std::ostream& report, std::ostream& problems) {
-    std::error_code error;
-    if (std::filesystem::is_directory(file, error)) {
+    struct stat found {};
+    if (::stat(file.c_str(), &found) == 0 && S_ISDIR(found.st_mode)) {
         problems << "korvessan: cannot read " << file << ": it is a directory.\n";
         return 2;
     }
@@ -153,7 +155,7 @@ int write_sheets_from(const std::string& file, std::ostream& report, std::ostrea
             continue;
         }
         // An existing file (or a link of that name, even a broken one) is the user's: it is never replaced.
-        if (std::filesystem::symlink_status(record.sheet_file, error).type() != std::filesystem::file_type::not_found) {
+        if (::lstat(record.sheet_file.c_str(), &found) == 0 || errno != ENOENT) {
             problems << "korvessan: " << where << ": " << record.sheet_file << " already exists; no sheet written.\n";
             status = 1;
             continue;
