@@ -5,6 +5,7 @@
 #  2. the whole process for one scripted hero against the floor (a minimal C program doing the same visible
 #     work: the same answers read, the same screen bytes, the same files written and renamed) and against
 #     an empty program: median of ROUNDS runs of each, taken in turn by a small compiled launcher;
+#     and the same hero with its record written by --json, which may cost at most 10% more than without;
 #  3. random supporting-cast characters per second in one process (--random --quiet, a replayed Orrenvast start);
 #  4. what the binary is made of: its size, the libraries it loads.
 #   usage: bench/measure.sh [ROUNDS]
@@ -41,7 +42,8 @@ echo "== whole process, one scripted hero ($lines answers, $screen_bytes screen 
 build/korvessan_launch "$rounds" "$answers" \
   -- "$exe" --seed 1 \
   -- "$(realpath build/korvessan_floor)" "$lines" "$screen_bytes" "${files[@]}" \
-  -- "$(realpath build/korvessan_empty)"
+  -- "$(realpath build/korvessan_empty)" \
+  -- "$exe" --seed 1 --json hero.jsonl
 
 crowd=${CROWD:-3000}
 echo "== one process, $crowd random supporting-cast characters (--random --quiet, sheets written)"

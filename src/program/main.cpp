@@ -2,9 +2,11 @@
 
 #include <cstdio>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "export/sheets_from.h"
 #include "shell/answer_source.h"
 #include "shell/command_line.h"
 #include "shell/line_consoles.h"
@@ -38,6 +40,14 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    if (!options.sheets_from_file.empty()) {
+        std::ostringstream report, problems;
+        const int status = write_sheets_from(options.sheets_from_file, report, problems);
+        say(stdout, report.str());
+        say(stderr, problems.str());
+        return status;
+    }
+
     TerminalConsole terminal;
     Console* console = &terminal;
     std::unique_ptr<Console> lines_console;
@@ -66,6 +76,7 @@ int main(int argc, char** argv) {
         replay = std::make_unique<ReplayedAnswers>(std::move(*lines), *session.answers_from, options.random);
         session.answers_from = replay.get();
     }
+    session.exports.json_file = options.json_file;
     if (!options.record_file.empty() && !session.answers.record_to(options.record_file)) {
         say(stderr, "korvessan: cannot write the recording " + options.record_file + "\n");
         return 2;

@@ -11,6 +11,7 @@
 #include "campaign/campaign_setup.h"
 #include "cyber/cyber_stages.h"
 #include "equipment/equipment_stages.h"
+#include "export/character_record.h"
 #include "foundation/ability_scores.h"
 #include "foundation/profession_choice.h"
 #include "foundation/species_choice.h"
@@ -53,7 +54,10 @@ void write_sheet_file(Session& s) {
         s.take_back.file_saved("Nothing to take back: the sheet is saved.");
         // The sheet replaces an old one only once it is written in full.
         const std::optional<std::string> failure = save_file(s.run.sheet_file_name, text);
-        if (!failure) return;
+        if (!failure) {
+            export_character(s);
+            return;
+        }
         s.console.clear_screen();
         s.console.write_line("Could not write " + s.run.sheet_file_name + ": " + *failure + ".");
         pause_for_enter(s, "Press \"Enter\" to continue...");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -404,10 +405,10 @@ void write_ability_modifiers(const Session& s, std::ostream& out, Ability abilit
 
 void write_actions_and_action_check(const Session& s, std::ostream& out) {
     const Character& c = s.character;
-    const int check = action_check_score(c);
+    const ActionCheckScores check = action_check_scores(action_check_score(c));
     out << "Actions per round: " << actions_per_round(s) << line_end << line_end;
-    out << "ACTION CHECK SCORES:    " << "Marginal " << check + 1 << "+  Ordinary " << check << "  Good " << check / 2
-        << "  Amazing " << check / 4 << line_end;
+    out << "ACTION CHECK SCORES:    " << "Marginal " << check.marginal << "+  Ordinary " << check.ordinary
+        << "  Good " << check.good << "  Amazing " << check.amazing << line_end;
     out << "  Action Check Modifier: " << action_check_die(action_check_modifier(s)) << line_end << line_end;
 }
 
@@ -419,53 +420,22 @@ struct Damage {
     char kind;  ///< s(tun), w(ound), m(ortal)
 };
 
-// The unarmed attack entries. With a damage adjustment an entry ends with the strength note on a line of its
-// own; without one its line is left open, and the next entry ends it first.
-class AttackBlock {
-public:
-    AttackBlock(std::ostream& out, int damage_adjustment) : out_(out), d_(damage_adjustment) {}
-
-    // Starts an entry: its label and the score triple, then the three blanks before the damage.
-    std::ostream& entry(std::string_view label, int score) {
-        if (line_open_) out_ << line_end;
-        out_ << label;
-        write_score_triple(out_, score);
-        out_ << "   ";
-        line_open_ = true;
-        return out_;
+// Damage dice separated by "/", each with its signed adjustment and the kind of damage: "d6+1s/d6+3s/d4+1w".
+std::string damage_text(std::initializer_list<Damage> dice) {
+    std::ostringstream text;
+    std::string_view separator;
+    for (const Damage& die : dice) {
+        text << separator << die.die;
+        write_signed(text, die.adjustment);
+        text << die.kind;
+        separator = "/";
     }
-
-    // Damage dice separated by "/", each with its signed adjustment and the kind of damage: "d6+1s/d6+3s/d4+1w".
-    void damage(std::initializer_list<Damage> dice) {
-        std::string_view separator;
-        for (const Damage& die : dice) {
-            out_ << separator << die.die;
-            write_signed(out_, die.adjustment);
-            out_ << die.kind;
-            separator = "/";
-        }
-    }
-
-    void strength_note() {
-        if (d_ == 0) return;
-        out_ << line_end << std::string(37, ' ') << "includes damage adjustment for strength" << line_end;
-        line_open_ = false;
-    }
-
-    void end_line() {
-        out_ << line_end;
-        line_open_ = false;
-    }
-
-private:
-    std::ostream& out_;
-    int d_;
-    bool line_open_ = false;
-};
+    return text.str();
+}
 
 }  // namespace
 
-void write_attacks(const Session& s, std::ostream& out) {
+std::vector<UnarmedAttack> unarmed_attacks(const Session& s) {
     const Character& c = s.character;
     const int d = damage_adjustment(c);
     const int strength = score(c, Ability::Strength);
@@ -476,63 +446,77 @@ void write_attacks(const Session& s, std::ostream& out) {
     // Brawl, defensive martial arts and bare hands: d4 stun damage, each die a point harder.
     const std::initializer_list<Damage> rising_d4{{"d4", d, 's'}, {"d4", d + 1, 's'}, {"d4", d + 2, 's'}};
 
-    out << "Attacks: " << line_end;
-    AttackBlock block(out, d);
+    std::vector<UnarmedAttack> attacks;
     if (power > 0) {
-        block.entry("  Power Martial Arts: ", strength + power);
-        if (power < 7) {
-            block.damage({{"d6", d, 's'}, {"d6", d + 2, 's'}, {"d4", d, 'w'}});
-        } else {
-            block.damage({{"d6", d + 2, 's'}, {"d4", d, 'w'}, {"d4", d + 2, 'w'}});
-        }
-        block.strength_note();
-        block.end_line();
+        attacks.push_back({"  Power Martial Arts: ", strength + power,
+                           power < 7 ? damage_text({{"d6", d, 's'}, {"d6", d + 2, 's'}, {"d4", d, 'w'}})
+                                     : damage_text({{"d6", d + 2, 's'}, {"d4", d, 'w'}, {"d4", d + 2, 'w'}}),
+                           true, true});
     }
     if (brawl > 0) {
-        block.entry("  Brawl:              ", strength + brawl);
-        if (brawl < 8) {
-            block.damage(rising_d4);
-        } else {
-            block.damage({{"d6", d, 's'}, {"d6", d + 2, 's'}, {"d6", d, 'w'}});
-        }
-        block.strength_note();
+        attacks.push_back({"  Brawl:              ", strength + brawl,
+                           brawl < 8 ? damage_text(rising_d4)
+                                     : damage_text({{"d6", d, 's'}, {"d6", d + 2, 's'}, {"d6", d, 'w'}}),
+                           true, false});
     }
-    if (defensive > 0) {
-        block.entry("  Defensive martial arts: ", strength + defensive);
-        block.damage(rising_d4);
-        block.strength_note();
-    }
+    if (defensive > 0)
+        attacks.push_back({"  Defensive martial arts: ", strength + defensive, damage_text(rising_d4), true, false});
     if (c.species == Species::Weren && (brawl > 0 || power > 0)) {
-        block.entry("  Claws: ", strength + std::max(brawl, power));
         const std::string plus_d = d > 0 ? "+" + std::to_string(d) : "";
-        out << "  d4" << plus_d << "w/d4+" << d + 2 << "w/d4" << plus_d << 'm';
-        block.strength_note();
+        attacks.push_back({"  Claws: ", strength + std::max(brawl, power),
+                           "  d4" + plus_d + "w/d4+" + std::to_string(d + 2) + "w/d4" + plus_d + "m", true, false});
     }
     if (power == 0 && brawl == 0) {
-        if (rank(c, skill::Unarmed_Attack) > 0)
-            block.entry("  Unarmed [trained]: ", strength);
-        else
-            block.entry("  Unarmed [untrained]: ", strength / 2);
-        if (c.is_robot()) {
-            out << "See Dataware Table D23";
-        } else {
-            block.damage(rising_d4);
-        }
+        const bool trained = rank(c, skill::Unarmed_Attack) > 0;
+        attacks.push_back({trained ? "  Unarmed [trained]: " : "  Unarmed [untrained]: ",
+                           trained ? strength : strength / 2,
+                           c.is_robot() ? std::string("See Dataware Table D23") : damage_text(rising_d4), false,
+                           false});
     }
-    block.end_line();
+    return attacks;
+}
 
-    if (c.cybergear[implant::BattleKlaw] > 0) out << "    BattleKlaw:  Special" << line_end;
-
-    out << std::string(37, ' ') << "unarmed combat modifier ";
+std::string unarmed_combat_modifier(const Session& s) {
+    const Character& c = s.character;
+    const int power = rank(c, skill::Power_martial_arts);
+    const int brawl = rank(c, skill::Brawl);
+    const int defensive = rank(c, skill::Defensive_martial_arts);
     const bool specialist = (c.combat_specialty == skill::Brawl || c.combat_specialty == skill::Power_martial_arts) &&
                             (brawl > 0 || power > 0);
     if (specialist)
-        out << "-d4" << (c.combat_specialty == skill::Brawl ? " (brawl)" : " (power martial arts");
-    else if (defensive > 0 || brawl > 0 || power > 0)
-        out << "+d0";
-    else
-        out << "+d4";
+        return std::string("-d4") + (c.combat_specialty == skill::Brawl ? " (brawl)" : " (power martial arts");
+    if (defensive > 0 || brawl > 0 || power > 0) return "+d0";
+    return "+d4";
+}
+
+void write_attacks(const Session& s, std::ostream& out) {
+    const Character& c = s.character;
+    const int d = damage_adjustment(c);
+
+    // With a damage adjustment an entry ends with the strength note on a line of its own; without one its line
+    // is left open, and the next entry ends it first.
+    out << "Attacks: " << line_end;
+    bool line_open = false;
+    for (const UnarmedAttack& attack : unarmed_attacks(s)) {
+        if (line_open) out << line_end;
+        out << attack.label;
+        write_score_triple(out, attack.score);
+        out << "   " << attack.damage;
+        line_open = true;
+        if (attack.strength_note && d != 0) {
+            out << line_end << std::string(37, ' ') << "includes damage adjustment for strength" << line_end;
+            line_open = false;
+        }
+        if (attack.ends_block) {
+            out << line_end;
+            line_open = false;
+        }
+    }
     out << line_end;
+
+    if (c.cybergear[implant::BattleKlaw] > 0) out << "    BattleKlaw:  Special" << line_end;
+
+    out << std::string(37, ' ') << "unarmed combat modifier " << unarmed_combat_modifier(s) << line_end;
 }
 
 void write_defenses(const Session& s, std::ostream& out) {
@@ -603,10 +587,16 @@ void write_durability(const Session& s, std::ostream& out) {
     out << line_end;
 }
 
-void write_psionic_energy(const Session& s, std::ostream& out) {
+std::optional<int> psionic_energy_points(const Session& s) {
     const std::optional<int> points = psionic_energy(s);
+    if (!points) return std::nullopt;
+    return *points + s.character.achievements[benefit::Another_Psionic_Energy_Point];
+}
+
+void write_psionic_energy(const Session& s, std::ostream& out) {
+    const std::optional<int> points = psionic_energy_points(s);
     if (!points) return;
-    const int total = *points + s.character.achievements[benefit::Another_Psionic_Energy_Point];
+    const int total = *points;
     out << "Psionic Energy Points: " << total << ' ';
     write_boxes(out, total);
     out << line_end << line_end;

@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <optional>
 #include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "cyber/cybergear.h"
 #include "cyber/robot_parts.h"
@@ -56,6 +59,29 @@ bool can_fly(const Session& session);
 DurabilityRatings durability_ratings(const Character& c);
 std::optional<int> psionic_energy(const Session& session);
 DerivedStats derive_stats(const Session& session);
+// The psionic energy points the sheet shows: psionic_energy and the points of achievements; none without psionics.
+std::optional<int> psionic_energy_points(const Session& session);
+
+// The four action check scores of the sheet from the Ordinary one: Marginal (one more, "or better"), Ordinary,
+// Good and Amazing.
+struct ActionCheckScores {
+    int marginal, ordinary, good, amazing;
+};
+constexpr ActionCheckScores action_check_scores(int ordinary) {
+    return {ordinary + 1, ordinary, ordinary / 2, ordinary / 4};
+}
+
+// One unarmed attack of the sheet's attack block, in the block's order.
+struct UnarmedAttack {
+    std::string_view label;  ///< as the sheet writes it, with its leading blanks
+    int score;               ///< the score whose Ordinary/Good/Amazing triple the line shows
+    std::string damage;      ///< as the sheet writes it after the scores: "d4s/d4+1s/d4+2s"
+    bool strength_note;      ///< the damage includes the adjustment for strength when there is one
+    bool ends_block;         ///< an empty line follows the entry
+};
+std::vector<UnarmedAttack> unarmed_attacks(const Session& session);
+// "+d4" untrained, "+d0" trained, "-d4 (brawl)" for a brawl or power martial arts specialist.
+std::string unarmed_combat_modifier(const Session& session);
 
 // "+d20" for step +5 down to "-2d20" for step -6; empty outside that range.
 const char* action_check_die(int modifier);

@@ -14,12 +14,11 @@ void write_score_triple(std::ostream& out, int score) {
         out << "  --------";
         return;
     }
-    const int good = score / 2;
-    const int amazing = good / 2;
+    const ScoreTriple triple = score_triple_of(score);
     out << "  ";
-    write_padded(out, score);
+    write_padded(out, triple.ordinary);
     out << '/';
-    write_padded(out, good);
+    write_padded(out, triple.good);
     out << '/';
-    write_padded(out, amazing);
+    write_padded(out, triple.amazing);
 }

@@ -17,5 +17,11 @@ void write_padded(std::ostream& out, int value);
 inline constexpr int score_not_usable = -1;  ///< written as a row of dashes
 inline constexpr int score_omitted = -2;     ///< written as nothing
 
+// A score with its Good and Amazing values: s, s div 2, s div 4.
+struct ScoreTriple {
+    int ordinary, good, amazing;
+};
+constexpr ScoreTriple score_triple_of(int score) { return {score, score / 2, score / 2 / 2}; }
+
 // A score with its Good and Amazing values: two blanks, then s/(s div 2)/(s div 4), each two columns wide.
 void write_score_triple(std::ostream& out, int score);

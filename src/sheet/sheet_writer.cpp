@@ -8,6 +8,7 @@
 #include "rules/types.h"
 #include "sheet/sheet_format.h"
 #include "sheet/sheet_sections.h"
+#include "sheet/sheet_values.h"
 #include "shell/session.h"
 #include "traits/personality_tables.h"
 
@@ -17,71 +18,15 @@ bool is_hero(const Character& c) { return !c.supporting_cast; }
 
 // ---- Identity ------------------------------------------------------------------------------------------------
 
-std::string_view gender_text(const Character& c) {
-    switch (c.gender) {
-        case 1: return "Male";
-        case 2: return "Female";
-        default: return c.is_robot() ? "-" : "Special";
-    }
-}
-
-// Written after the profession name of a psionic who is neither a Mindwalker by profession nor living in a
-// campaign where psionics are commonplace.
-std::string_view psionic_talent_mark(const Session& s) {
-    const Character& c = s.character;
-    constexpr std::array<SkillId, 4> psionic_skills{skill::ESP, skill::Biokinesis, skill::Telepathy,
-                                                    skill::Psychoportation};
-    bool psionic = false;
-    for (SkillId id : psionic_skills) psionic = psionic || c.skill_rank[id] > 0;
-    const bool commonplace = s.campaign.psionics_policy == policy::psionics_commonplace;
-    return psionic && !c.has_discount(Profession::Mindwalker) && !commonplace ? "/Psionic Talent" : "";
-}
-
-// The personality choices by name; a choice that was not made (or holds no known entry) is empty.
-struct Personality {
-    std::string_view moral_attitude, motivation, trait_1, trait_2;
-};
-
-Personality personality(const Character& c) {
-    auto chosen = [](int value, std::string_view name) { return value != 0 ? name : std::string_view{}; };
-    const bool diabolist = c.skill_rank[skill::Diabolism] > 0;
-    return {chosen(c.moral_attitude, moral_attitude_name(c.moral_attitude)),
-            chosen(c.motivation, motivation_name(c.motivation, diabolist)),
-            chosen(c.trait_1, character_trait_name(c.trait_1)), chosen(c.trait_2, character_trait_name(c.trait_2))};
-}
-
 std::string_view or_dashes(std::string_view name) { return name.empty() ? character_traits[0] : name; }
-
-struct ProfessionGroup {
-    Profession profession;
-    std::string_view name;
-};
-constexpr std::array<ProfessionGroup, 5> diplomat_secondaries{{
-    {Profession::CombatSpec, "Combat Specialist"},
-    {Profession::FreeAgent, "Free Agent"},
-    {Profession::TechOp, "Technical Operative"},
-    {Profession::Mindwalker, "Mindwalker"},
-    {Profession::Adept, "Adept"},
-}};
-constexpr std::array<ProfessionGroup, 5> adept_secondaries{{
-    {Profession::CombatSpec, "Combat Specialist"},
-    {Profession::FreeAgent, "Free Agent"},
-    {Profession::TechOp, "Technical Operative"},
-    {Profession::Mindwalker, "Mindwalker"},
-    {Profession::Diplomat, "Diplomat"},
-}};
 
 // Diplomats and Adepts name the secondary profession whose prices they pay.
 void write_secondary_profession(const Character& c, std::ostream& out) {
-    const std::array<ProfessionGroup, 5>* groups = nullptr;
-    if (c.profession == Profession::Diplomat) groups = &diplomat_secondaries;
-    if (c.profession == Profession::Adept) groups = &adept_secondaries;
-    if (groups == nullptr) return;
+    if (!has_secondary_professions(c)) return;
     out << "  Secondary:     ";
     std::string_view separator;
-    for (const ProfessionGroup& group : *groups) {
-        if (!c.has_discount(group.profession)) continue;
-        out << separator << group.name;
+    for (std::string_view name : secondary_professions(c)) {
+        out << separator << name;
         separator = ", ";
     }
     out << line_end;
@@ -90,7 +35,7 @@ void write_secondary_profession(const Character& c, std::ostream& out) {
 void write_hero_identity(const Session& s, std::ostream& out) {
     const Character& c = s.character;
     const CampaignSettings& campaign = s.campaign;
-    const Personality p = personality(c);
+    const PersonalityNames p = personality_names(c);
     out << "Hero's Name:     " << c.name << line_end;
     out << "Player:          " << c.player_name << line_end;
     out << "Setting:         " << campaign.setting_name << " (Progress Level " << int{campaign.progress_level} << ")"
@@ -120,7 +65,7 @@ void write_hero_identity(const Session& s, std::ostream& out) {
 
 void write_supporting_identity(const Session& s, std::ostream& out) {
     const Character& c = s.character;
-    const Personality p = personality(c);
+    const PersonalityNames p = personality_names(c);
     out << c.name << "  " << c.species_name << "  " << gender_text(c) << "  " << c.profession_name
         << psionic_talent_mark(s) << "  " << c.career_name << line_end;
     if (!p.moral_attitude.empty() || !p.motivation.empty() || !p.trait_1.empty())
@@ -162,7 +107,7 @@ void write_ability_table(const Session& s, std::ostream& out) {
         write_padded(out, score);
         if (is_hero(c)) {
             out << "      ";
-            write_padded(out, score / 2);
+            write_padded(out, untrained_score(score));
         }
         write_ability_modifiers(s, out, static_cast<Ability>(a));
         out << line_end;
@@ -288,4 +233,67 @@ void write_sheet(const Session& session, std::ostream& out) {
     write_cybertech(session, out);
     write_adventure_log(session, out);
     write_closing_lines(session, out);
+}
+
+// ---- Values the sheet shows ------------------------------------------------------------------------------------
+
+std::string_view gender_text(const Character& c) {
+    switch (c.gender) {
+        case 1: return "Male";
+        case 2: return "Female";
+        default: return c.is_robot() ? "-" : "Special";
+    }
+}
+
+std::string_view psionic_talent_mark(const Session& s) {
+    const Character& c = s.character;
+    constexpr std::array<SkillId, 4> psionic_skills{skill::ESP, skill::Biokinesis, skill::Telepathy,
+                                                    skill::Psychoportation};
+    bool psionic = false;
+    for (SkillId id : psionic_skills) psionic = psionic || c.skill_rank[id] > 0;
+    const bool commonplace = s.campaign.psionics_policy == policy::psionics_commonplace;
+    return psionic && !c.has_discount(Profession::Mindwalker) && !commonplace ? "/Psionic Talent" : "";
+}
+
+PersonalityNames personality_names(const Character& c) {
+    auto chosen = [](int value, std::string_view name) { return value != 0 ? name : std::string_view{}; };
+    const bool diabolist = c.skill_rank[skill::Diabolism] > 0;
+    return {chosen(c.moral_attitude, moral_attitude_name(c.moral_attitude)),
+            chosen(c.motivation, motivation_name(c.motivation, diabolist)),
+            chosen(c.trait_1, character_trait_name(c.trait_1)), chosen(c.trait_2, character_trait_name(c.trait_2))};
+}
+
+namespace {
+
+struct ProfessionGroup {
+    Profession profession;
+    std::string_view name;
+};
+constexpr std::array<ProfessionGroup, 5> diplomat_secondaries{{
+    {Profession::CombatSpec, "Combat Specialist"},
+    {Profession::FreeAgent, "Free Agent"},
+    {Profession::TechOp, "Technical Operative"},
+    {Profession::Mindwalker, "Mindwalker"},
+    {Profession::Adept, "Adept"},
+}};
+constexpr std::array<ProfessionGroup, 5> adept_secondaries{{
+    {Profession::CombatSpec, "Combat Specialist"},
+    {Profession::FreeAgent, "Free Agent"},
+    {Profession::TechOp, "Technical Operative"},
+    {Profession::Mindwalker, "Mindwalker"},
+    {Profession::Diplomat, "Diplomat"},
+}};
+
+}  // namespace
+
+bool has_secondary_professions(const Character& c) {
+    return c.profession == Profession::Diplomat || c.profession == Profession::Adept;
+}
+
+std::vector<std::string_view> secondary_professions(const Character& c) {
+    std::vector<std::string_view> names;
+    if (!has_secondary_professions(c)) return names;
+    for (const ProfessionGroup& group : c.profession == Profession::Diplomat ? diplomat_secondaries : adept_secondaries)
+        if (c.has_discount(group.profession)) names.push_back(group.name);
+    return names;
 }

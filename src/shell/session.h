@@ -8,6 +8,7 @@
 #include <string>
 
 #include "campaign/campaign_settings.h"
+#include "export/export_options.h"
 #include "rules/skill_catalogue.h"
 #include "shell/answer_log.h"
 #include "shell/answer_source.h"
@@ -69,6 +70,7 @@ struct Session {
     AnswerSource* answers_from = &keyboard;  ///< what every question is put to
     Offer offer_made;                        ///< what the stage told the chooser about the next question
     bool offer_given = false;
+    ExportOptions exports;
 };
 
 // The values a stretch of the run starts from (everything a stage may change, and the random source), kept so

@@ -141,55 +141,82 @@ void write_padded_name(std::ostream& out, std::string_view name, std::size_t wid
     if (name.size() < width) out << std::string(width - name.size(), ' ');
 }
 
-void write_skill_line(const Session& s, std::ostream& out, const SheetSkills& view, SkillId id) {
+void write_skill_line(const Session& s, std::ostream& out, const SheetSkillLine& line) {
+    switch (line.kind) {
+        case SheetSkillLine::Kind::Broad:
+            write_padded_name(out, line.name, 27);
+            out << (line.rank > 0 ? "          " : "Untrained ");
+            write_skill_annotations(s, out, line.id, line.score);
+            break;
+        case SheetSkillLine::Kind::Ranked_specialty:
+            write_padded_name(out, line.name, 26);
+            out << "   Rank " << std::setw(2) << line.rank << ' ';
+            write_skill_annotations(s, out, line.id, line.score);
+            if (line.specialty_name) out << " (" << *line.specialty_name << ")";
+            if (line.psionic_mutation) out << " (psionic mutation)";
+            break;
+        case SheetSkillLine::Kind::Rank_0_specialty:
+        case SheetSkillLine::Kind::Untrained_specialty:
+            write_padded_name(out, line.name, 26);
+            out << (line.kind == SheetSkillLine::Kind::Rank_0_specialty ? "   (Rank 0)" : " Untrained ");
+            write_skill_annotations(s, out, line.id, line.score);
+            break;
+    }
+    out << line_end;
+}
+
+SheetSkillLine sheet_skill_line(const Session& s, const SheetSkills& view, SkillId id) {
     const Character& c = s.character;
     const SkillEntry& entry = s.skills[id];
     const SkillId parent = entry.parent;
     const int rank = view.rank[id];
     int v = entry.governing_ability ? int{c.abilities[static_cast<int>(*entry.governing_ability)]} : score_omitted;
 
+    SheetSkillLine line{id, entry.name, SheetSkillLine::Kind::Broad, rank, v, {}, false, c.career_mark[id]};
     if (parent == None) {
-        write_padded_name(out, entry.name, 27);
-        if (rank > 0) {
-            out << "          ";
-        } else {
-            out << "Untrained ";
+        if (rank <= 0) {
             v /= 2;
             if (cannot_be_used_untrained(id)) v = score_not_usable;
         }
-        write_skill_annotations(s, out, id, v);
     } else if (rank > 0) {
-        write_padded_name(out, entry.name, 26);
-        out << "   Rank " << std::setw(2) << rank << ' ';
-        write_skill_annotations(s, out, id, v + rank);
+        line.kind = SheetSkillLine::Kind::Ranked_specialty;
+        v += rank;
         if (const auto member = chain_member(id))
-            out << " (" << c.specialty_names[static_cast<std::size_t>(member->chain)][member->member] << ")";
-        if (is_psionic_mutation_skill(c, id)) out << " (psionic mutation)";
+            line.specialty_name = c.specialty_names[static_cast<std::size_t>(member->chain)][member->member];
+        line.psionic_mutation = is_psionic_mutation_skill(c, id);
     } else {
-        write_padded_name(out, entry.name, 26);
         if (view.rank[parent] > 0) {
-            out << "   (Rank 0)";
+            line.kind = SheetSkillLine::Kind::Rank_0_specialty;
         } else {
-            out << " Untrained ";
+            line.kind = SheetSkillLine::Kind::Untrained_specialty;
             v /= 2;
         }
         if (cannot_be_used_untrained(id)) v = score_not_usable;
-        write_skill_annotations(s, out, id, v);
     }
-    out << line_end;
+    line.score = v;
+    return line;
 }
 
 }  // namespace
 
 bool cannot_be_used_untrained(SkillId id) { return id <= Last && untrained_useless_table[id]; }
 
-void write_skills_section(const Session& s, std::ostream& out) {
+std::vector<SheetSkillLine> sheet_skill_lines(const Session& s) {
     const SheetSkills view = sheet_skills(s);
+    std::vector<SheetSkillLine> lines;
+    for (SkillId id = 1; id <= Last; ++id)
+        if (!skipped(s, view, id)) lines.push_back(sheet_skill_line(s, view, id));
+    return lines;
+}
+
+void write_skills_section(const Session& s, std::ostream& out) {
+    const std::vector<SheetSkillLine> lines = sheet_skill_lines(s);
     const bool hero = !s.character.supporting_cast;
     out << line_end << "Skills: (* = career or recommended skill)" << line_end << line_end;
+    auto next = lines.begin();
     for (SkillId id = 1; id <= Last; ++id) {
         if (hero) write_headings_before(s, out, id);
-        if (skipped(s, view, id)) continue;
-        write_skill_line(s, out, view, id);
+        if (next == lines.end() || next->id != id) continue;
+        write_skill_line(s, out, *next++);
     }
 }

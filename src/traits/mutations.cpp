@@ -1,6 +1,7 @@
 #include "traits/mutations.h"
 
 #include <optional>
+#include <sstream>
 #include <span>
 #include <type_traits>
 #include <vector>
@@ -556,21 +557,34 @@ void choose_mutations(Session& s) {
     }
 }
 
-void write_mutations_section(const Session& s, std::ostream& out) {
+std::vector<SheetMutationGroup> sheet_mutation_groups(const Session& s) {
     const Character& c = s.character;
-    if (!has_mutations(c)) return;
+    std::vector<SheetMutationGroup> groups;
+    if (!has_mutations(c)) return groups;
     for (Grade g : sheet_order) {
         if (c.mutation_plan[static_cast<int>(g)] == 0) continue;
-        out << line_end << info(g).sheet_heading << line_end;
+        SheetMutationGroup& group = groups.emplace_back();
+        group.heading = info(g).sheet_heading;
         for (int i = 1; i <= info(g).entries; ++i) {
             if (counts(c, g)[i] == 0) continue;
-            out << entry_line(c, g, i);
-            if (is_psionic_power(g, i)) write_psionic_annotation(s, out);
-            else if (is_mutation(g)) out << mutation_row(g, i).annotation;
-            else if (drawback_row(g, i).follow_up == FollowUp::ReduceAbility) out << " (already subtracted)";
-            out << line_end;
+            std::ostringstream line;
+            line << entry_line(c, g, i);
+            if (is_psionic_power(g, i)) write_psionic_annotation(s, line);
+            else if (is_mutation(g)) line << mutation_row(g, i).annotation;
+            else if (drawback_row(g, i).follow_up == FollowUp::ReduceAbility) line << " (already subtracted)";
+            group.lines.push_back(line.str());
         }
     }
+    return groups;
+}
+
+void write_mutations_section(const Session& s, std::ostream& out) {
+    const Character& c = s.character;
+    for (const SheetMutationGroup& group : sheet_mutation_groups(s)) {
+        out << line_end << group.heading << line_end;
+        for (const std::string& line : group.lines) out << line << line_end;
+    }
+    if (!has_mutations(c)) return;
     if (c.moderate_drawbacks[moderate_drawback::Minor_Physical_Change] > 0 ||
         c.extreme_drawbacks[extreme_drawback::Major_Physical_Change] > 0)
         out << line_end << "Work out details of your physical change with your referee." << line_end << line_end;

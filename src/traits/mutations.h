@@ -4,6 +4,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "traits/mutation_tables.h"
 
@@ -38,3 +40,11 @@ void apply_mutation_effects(Session& session);
 
 // The times an entry of the grade was taken (entry 1..20 for mutations, 1..8 for drawbacks).
 int times_taken(const Character& character, Grade grade, int entry);
+
+// The mutations and drawbacks part of the sheet as values: per grade the plan holds, its heading and one line
+// per entry taken (name, count, texts and annotation, without the leading blanks removed).
+struct SheetMutationGroup {
+    std::string_view heading;
+    std::vector<std::string> lines;
+};
+std::vector<SheetMutationGroup> sheet_mutation_groups(const Session& session);

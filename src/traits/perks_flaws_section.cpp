@@ -1,7 +1,9 @@
 // The perks, flaws and FX section of the sheet: FX energy boxes, then every perk and flaw taken, each with a
 // reminder of what it does in play.
 #include <array>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "sheet/sheet_format.h"
 #include "sheet/sheet_sections.h"
@@ -103,27 +105,22 @@ std::string_view perk_remark(const Character& c, int n) {
     return perk_remarks[n].empty() ? situational : perk_remarks[n];
 }
 
-template <std::size_t M>
-bool any_taken(const std::array<bool, M>& taken) {
-    for (std::size_t n = 1; n < M; ++n)
-        if (taken[n]) return true;
-    return false;
+// The name, remark and points of every entry taken, in table order.
+template <std::size_t M, typename Remark, typename Points>
+void add_taken(std::vector<TakenPerkOrFlaw>& list, const std::array<PerkFlawEntry, M>& table,
+               const std::array<bool, M>& taken, Remark remark, Points points) {
+    for (int n = 1; n < static_cast<int>(M); ++n)
+        if (taken[n]) list.push_back({std::string(table[n].name), std::string(remark(n)), points(n)});
 }
 
-// Three blanks, the name and the remark of every entry taken, in table order.
-template <std::size_t M, typename Remark>
-void write_taken(std::ostream& out, const std::array<PerkFlawEntry, M>& table, const std::array<bool, M>& taken,
-                 Remark remark) {
-    for (int n = 1; n < static_cast<int>(M); ++n)
-        if (taken[n]) out << "   " << table[n].name << remark(n) << line_end;
-}
+int table_cost(const PerkFlawEntry& entry) { return entry.cost; }
+
+}  // namespace
 
 bool has_fx_energy_block(const Session& s) {
     const Character& c = s.character;
     return s.campaign.fx_level > 0 && (c.has_fx_skill || c.achievements[benefit::Another_FX_Energy_Point] > 0);
 }
-
-}  // namespace
 
 int fx_energy_points(const Session& s) {
     const Character& c = s.character;
@@ -132,6 +129,34 @@ int fx_energy_points(const Session& s) {
     int points = level < static_cast<int>(by_fx_level.size()) ? by_fx_level[level] : 0;
     if (c.profession != Profession::Adept) points = (points + 1) / 2;
     return points + c.achievements[benefit::Another_FX_Energy_Point];
+}
+
+std::vector<TakenPerkOrFlaw> taken_perks(const Character& c) {
+    std::vector<TakenPerkOrFlaw> list;
+    for (int n = 1; n <= static_cast<int>(perk_entries); ++n)
+        if (c.perks_taken[n])
+            list.push_back({std::string(perk_name(c, n)), std::string(perk_remark(c, n)), table_cost(perks[n])});
+    add_taken(list, robot_perks, c.robot_perks_taken, [](int) { return " (robot perk)"; },
+              [](int n) { return table_cost(robot_perks[n]); });
+    add_taken(
+        list, psi_perks, c.psi_perks_taken,
+        [](int n) { return std::string(" (\"Mindwalking\" book) ") + std::string(psi_perk_remarks[n]); },
+        [](int n) { return table_cost(psi_perks[n]); });
+    add_taken(list, fx_perks, c.fx_perks_taken, [](int) { return ""; }, [](int n) { return table_cost(fx_perks[n]); });
+    return list;
+}
+
+std::vector<TakenPerkOrFlaw> taken_flaws(const Character& c) {
+    std::vector<TakenPerkOrFlaw> list;
+    add_taken(list, robot_flaws, c.robot_flaws_taken, [](int) { return " (robot flaw)"; },
+              [](int n) { return table_cost(robot_flaws[n]); });
+    add_taken(list, psi_flaws, c.psi_flaws_taken, [](int) { return " (\"Mindwalking\" book)"; },
+              [](int n) { return table_cost(psi_flaws[n]); });
+    add_taken(list, flaws, c.flaws_taken, [](int n) { return flaw_remarks[n]; },
+              [&c](int n) { return flaw_menu_points(c, n); });
+    add_taken(list, fx_flaws, c.fx_flaws_taken, [](int n) { return fx_flaw_remarks[n]; },
+              [](int n) { return table_cost(fx_flaws[n]); });
+    return list;
 }
 
 void write_perks_flaws_fx(const Session& s, std::ostream& out) {
@@ -144,24 +169,14 @@ void write_perks_flaws_fx(const Session& s, std::ostream& out) {
         out << line_end;
     }
 
-    const bool any_perk = any_taken(c.perks_taken) || any_taken(c.robot_perks_taken) ||
-                          any_taken(c.psi_perks_taken) || any_taken(c.fx_perks_taken);
-    out << "Perks:  " << (c.perk_count == 0 && !any_perk ? "None" : "") << line_end;
-    for (int n = 1; n <= static_cast<int>(perk_entries); ++n)
-        if (c.perks_taken[n]) out << "   " << perk_name(c, n) << perk_remark(c, n) << line_end;
-    write_taken(out, robot_perks, c.robot_perks_taken, [](int) { return " (robot perk)"; });
-    write_taken(out, psi_perks, c.psi_perks_taken,
-                [](int n) { return std::string(" (\"Mindwalking\" book) ") + std::string(psi_perk_remarks[n]); });
-    write_taken(out, fx_perks, c.fx_perks_taken, [](int) { return ""; });
+    const std::vector<TakenPerkOrFlaw> perks_taken = taken_perks(c);
+    out << "Perks:  " << (c.perk_count == 0 && perks_taken.empty() ? "None" : "") << line_end;
+    for (const TakenPerkOrFlaw& perk : perks_taken) out << "   " << perk.name << perk.remark << line_end;
     if (c.nation == Nation::Hatire && !c.perks_taken[perk::Faith])
         out << "All Hatire have the basic \"Faith\" perk." << line_end;
 
-    const bool any_flaw = any_taken(c.flaws_taken) || any_taken(c.robot_flaws_taken) ||
-                          any_taken(c.psi_flaws_taken) || any_taken(c.fx_flaws_taken);
-    out << line_end << "Flaws: " << (c.flaw_count == 0 && !any_flaw ? " None" : "") << line_end;
-    write_taken(out, robot_flaws, c.robot_flaws_taken, [](int) { return " (robot flaw)"; });
-    write_taken(out, psi_flaws, c.psi_flaws_taken, [](int) { return " (\"Mindwalking\" book)"; });
-    write_taken(out, flaws, c.flaws_taken, [](int n) { return flaw_remarks[n]; });
-    write_taken(out, fx_flaws, c.fx_flaws_taken, [](int n) { return fx_flaw_remarks[n]; });
+    const std::vector<TakenPerkOrFlaw> flaws_taken = taken_flaws(c);
+    out << line_end << "Flaws: " << (c.flaw_count == 0 && flaws_taken.empty() ? " None" : "") << line_end;
+    for (const TakenPerkOrFlaw& flaw : flaws_taken) out << "   " << flaw.name << flaw.remark << line_end;
     out << line_end;
 }

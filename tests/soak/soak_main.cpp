@@ -32,6 +32,7 @@
 #include "program/run_flow.h"
 #include "shell/session.h"
 #include "soak/soak_console.h"
+#include "soak/soak_records.h"
 
 namespace fs = std::filesystem;
 
@@ -190,6 +191,7 @@ std::vector<std::string> run_seed(std::uint64_t seed, Tally& tally, bool keep_an
                         static_cast<unsigned long long>(tally.runs), roll_seed(seed, tally.runs),
                         console.answers().size());
         Session session(console, random);
+        session.exports.json_file = soak_records_file;
         console.attach(&session.run);
         const std::size_t errors_before = console.errors().size();
         // A campaign file damaged by the directory or by a sheet written over it may stop the run.
@@ -231,6 +233,7 @@ std::vector<std::string> run_seed(std::uint64_t seed, Tally& tally, bool keep_an
         if (status != 0) go_on = false;
     }
     for (const std::string& fault : console.faults()) fail(seed, fault, tally);
+    for (const std::string& fault : check_records_of_seed(generator)) fail(seed, fault, tally);
     const SoakCounts& counts = console.counts();
     tally.lines += counts.lines;
     tally.characters += counts.characters;

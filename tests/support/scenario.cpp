@@ -10,6 +10,7 @@
 #include <random>
 #include <sstream>
 
+#include "export/sheets_from.h"
 #include "program/run_flow.h"
 #include "shell/recorded_console.h"
 
@@ -37,9 +38,11 @@ TempDirectory::~TempDirectory() {
 
 namespace {
 
-ScenarioRun run_plain_scenario(std::vector<std::string> answers, std::vector<int> rolls) {
+ScenarioRun run_plain_scenario(std::vector<std::string> answers, std::vector<int> rolls,
+                               const std::string& json_file = {}) {
     ScenarioRun run;
     run.test = std::make_unique<TestSession>(std::move(answers), std::move(rolls));
+    run.test->session.exports.json_file = json_file;
     run.status = run_program(run.test->session);
     return run;
 }
@@ -142,14 +145,51 @@ void check_taking_back(const std::vector<std::string>& answers, const std::vecto
     make_files_here(*after);
 }
 
+// The records a run wrote with --json make its sheets again, byte for byte: the last record of each sheet file
+// (an earlier one may have been overwritten by the run) gives the file as the run left it. Every record is kept in
+// `collected` too, for the check of the records against their schema.
+void check_records(const fs::path& records, const std::string& collected) {
+    std::map<std::string, std::string> rebuilt;
+    const std::vector<std::string> lines = read_lines(records);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const SheetFromRecord record = sheet_from_record_line(lines[i]);
+        EXPECT_EQ(record.field, "") << "record " << i + 1 << " of the run is refused: " << record.problem;
+        rebuilt[record.sheet_file] = record.sheet;
+    }
+    for (const auto& [name, sheet] : rebuilt) EXPECT_EQ(sheet, read_file(name)) << name << " rebuilt from its record";
+    std::ofstream out(collected, std::ios::binary | std::ios::app);
+    for (const std::string& line : lines) out << line << '\n';
+}
+
+// The file that collects every record of the test process: emptied once, at its first use.
+const std::string& collected_records_file(const char* name) {
+    static const std::string file = [name] {
+        std::ofstream emptied(name, std::ios::binary | std::ios::trunc);
+        return std::string(name);
+    }();
+    return file;
+}
+
 }  // namespace
 
 ScenarioRun run_scenario(std::vector<std::string> answers, std::vector<int> rolls) {
     // KORVESSAN_TAKE_BACK_CHECK set: every whole-session scenario is also run with answers taken back.
     static const bool check = std::getenv("KORVESSAN_TAKE_BACK_CHECK") != nullptr;
+    // KORVESSAN_JSON_CHECK set to a file: every whole-session scenario also writes its characters' records, which
+    // must make its sheets again; the file collects them all.
+    static const char* const json_check = std::getenv("KORVESSAN_JSON_CHECK");
     std::optional<DirectoryFiles> before;
     if (check) before = files_here();
-    ScenarioRun run = run_plain_scenario(answers, rolls);
+    fs::path records;
+    if (json_check != nullptr) {
+        records = fs::temp_directory_path() / ("korvessan-records-" + std::to_string(::getpid()) + ".jsonl");
+        fs::remove(records);
+    }
+    ScenarioRun run = run_plain_scenario(answers, rolls, records.string());
+    if (json_check != nullptr) {
+        check_records(records, collected_records_file(json_check));
+        fs::remove(records);
+    }
     if (before) check_taking_back(answers, rolls, *before, run);
     return run;
 }
