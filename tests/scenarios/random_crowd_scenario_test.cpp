@@ -110,6 +110,21 @@ TEST_F(RandomCrowdScenario, TheSameSeedGivesTheSameSheetsAndItsRecordingReplaysT
     for (const auto& [name, text] : made) EXPECT_NE(typed.out.find(" now resides in file " + name), std::string::npos);
 }
 
+TEST_F(RandomCrowdScenario, ARandomCrowdsRecordsWriteItsSheetsAgain) {
+    fs::create_directory("crowd");
+    fs::current_path("crowd");
+    ASSERT_EQ(run_executable({}, true, {"--random", "--seed", "5", "--count", "3", "--quiet", "--json", "../c.jsonl"})
+                  .status,
+              0);
+    const auto made = sheets_here();
+    ASSERT_EQ(made.size(), 3u);
+    fs::current_path("..");
+    fs::create_directory("again");
+    fs::current_path("again");
+    ASSERT_EQ(run_executable({}, true, {"--sheets-from", "../c.jsonl"}).status, 0);
+    EXPECT_EQ(sheets_here(), made);
+}
+
 TEST_F(RandomCrowdScenario, QuietTypedAnswersStillSayOneLine) {
     const Answers hero = read_lines(fs::path(KORVESSAN_TEST_DATA) / "typical_hero.txt");
     ProcessRun quiet = run_executable(hero, true, {"--seed", "1", "--quiet"});
