@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <sstream>
 #include <string>
 
 #include "campaign/campaign_setup.h"
@@ -12,6 +11,7 @@
 #include "foundation/ability_scores.h"
 #include "foundation/profession_choice.h"
 #include "foundation/species_choice.h"
+#include "sheet/sheet_format.h"
 #include "sheet/sheet_writer.h"
 #include "shell/safe_save.h"
 #include "shell/session.h"
@@ -43,9 +43,9 @@ std::string why(int error) { return error ? std::strerror(error) : "unknown erro
 
 // Writes the finished sheet; on failure the user picks another file and the character is kept.
 void write_sheet_file(Session& s) {
-    std::ostringstream sheet;
+    SheetText sheet;
     write_sheet(s, sheet);
-    const std::string text = sheet.str();
+    const std::string& text = sheet.text();
     for (;;) {
         choose_sheet_file(s).close();
         s.take_back.file_saved("Nothing to take back: the sheet is saved.");

@@ -2,10 +2,32 @@
 #pragma once
 
 #include <ostream>
+#include <streambuf>
+#include <string>
 #include <string_view>
 
 // Sheets are plain ASCII text with Unix line ends.
 inline constexpr std::string_view line_end = "\n";
+
+// An output stream that appends everything written to one string: the sheet is built in it and then saved
+// at once. Its buffer hands each piece straight to the string, without a put area of its own.
+class SheetTextBuffer : public std::streambuf {
+public:
+    const std::string& text() const { return text_; }
+
+protected:
+    std::streamsize xsputn(const char* bytes, std::streamsize count) override;
+    int_type overflow(int_type byte) override;
+
+private:
+    std::string text_;
+};
+
+class SheetText : private SheetTextBuffer, public std::ostream {
+public:
+    SheetText() : std::ostream(static_cast<SheetTextBuffer*>(this)) {}
+    using SheetTextBuffer::text;
+};
 
 // Writes count line ends; after a finished line these are count empty lines.
 void write_line_ends(std::ostream& out, int count = 1);

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "campaign/campaign_settings.h"
+#include "shell/number_text.h"
 #include "shell/session.h"
 #include "shell/text_cut.h"
 
@@ -134,8 +135,12 @@ void write_at(Console& console, int column, int row, std::string_view text) {
 std::string_view number_pad(int n) { return (n >= 0 && n <= 9) ? " " : ""; }
 
 std::string menu_entry(int n, std::string_view text) {
-    std::string entry(number_pad(n));
-    entry += std::to_string(n);
+    const NumberText number(n);
+    const std::string_view pad = number_pad(n);
+    std::string entry;
+    entry.reserve(pad.size() + number.view().size() + 2 + text.size());
+    entry += pad;
+    entry += number.view();
     entry += ". ";
     entry += text;
     return entry;

@@ -4,6 +4,8 @@
 
 #include <cerrno>
 
+#include "shell/number_text.h"
+
 namespace {
 
 // Writes all of the bytes; output that cannot be written (a closed terminal) is dropped.
@@ -28,9 +30,9 @@ void TerminalConsole::clear_screen() { pending_ += "\x1b[2J\x1b[H"; }
 void TerminalConsole::move_to(int column, int row) {
     if (column < 1 || column > screen_columns || row < 1 || row > screen_rows) return;
     pending_ += "\x1b[";
-    pending_ += std::to_string(row);
+    append_number(pending_, row);
     pending_ += ';';
-    pending_ += std::to_string(column);
+    append_number(pending_, column);
     pending_ += 'H';
 }
 

@@ -74,28 +74,41 @@ const std::array<PriceRow, 9>& price_rows() {
     return rows;
 }
 
-template <typename List>
-bool holds(const List& list, SkillId id) {
-    for (SkillId s : list)
-        if (s == id) return true;
-    return false;
+// Which price row holds each skill: the first of the rows that names it, the combat row before them all, and
+// the psionic row after them. The rows are fixed, so this is worked out once.
+constexpr std::uint8_t combat_row_index = 100, psionic_row_index = 101, no_row = 255;
+
+const std::array<std::uint8_t, Last + 1>& price_row_of_skill() {
+    static const std::array<std::uint8_t, Last + 1> table = [] {
+        std::array<std::uint8_t, Last + 1> row_of;
+        row_of.fill(no_row);
+        for (SkillId id : combat_row) row_of[id] = combat_row_index;
+        const auto& rows = price_rows();
+        for (std::size_t r = 0; r < rows.size(); ++r)
+            for (SkillId id : rows[r].skills)
+                if (row_of[id] == no_row) row_of[id] = static_cast<std::uint8_t>(r);
+        for (SkillId id : psionic_priced)
+            if (row_of[id] == no_row) row_of[id] = psionic_row_index;
+        return row_of;
+    }();
+    return table;
 }
 
 int profession_price(const Session& s, SkillId id, int base) {
     const Character& c = s.character;
-    if (holds(combat_row, id)) {
+    const std::uint8_t row = price_row_of_skill()[id];
+    if (row == combat_row_index) {
         int cost = c.has_discount(Profession::CombatSpec) ? base - 1 : base;
         if (c.species == Species::Rakon) ++cost;
         return cost;
     }
-    for (const PriceRow& row : price_rows()) {
-        if (!holds(row.skills, id)) continue;
+    if (row < price_rows().size()) {
         bool discount = false;
-        for (Profession p : row.discounts) discount = discount || c.has_discount(p);
+        for (Profession p : price_rows()[row].discounts) discount = discount || c.has_discount(p);
         if (id == Bargain && c.nation == Nation::Rigunmor) discount = true;
         return discount ? base - 1 : base;
     }
-    if (holds(psionic_priced, id)) {
+    if (row == psionic_row_index) {
         if (!is_mindwalker(s)) return base + 1;
         if (c.profession == Profession::Mindwalker && c.nation == Nation::Orlamu && base > 1) return base - 1;
         return base;

@@ -1,5 +1,6 @@
 #include "skills/skills_section.h"
 
+#include <algorithm>
 #include <array>
 #include <iomanip>
 #include <string>
@@ -137,8 +138,16 @@ void write_headings_before(const Session& s, std::ostream& out, SkillId id) {
 }
 
 void write_padded_name(std::ostream& out, std::string_view name, std::size_t width) {
-    out << "  " << name;
-    if (name.size() < width) out << std::string(width - name.size(), ' ');
+    char text[64];
+    if (2 + std::max(name.size(), width) > sizeof text) {
+        out << "  " << name;
+        if (name.size() < width) out << std::string(width - name.size(), ' ');
+        return;
+    }
+    char* at = std::fill_n(text, 2, ' ');
+    at = std::copy(name.begin(), name.end(), at);
+    if (name.size() < width) at = std::fill_n(at, width - name.size(), ' ');
+    out.write(text, at - text);
 }
 
 void write_skill_line(const Session& s, std::ostream& out, const SheetSkills& view, SkillId id) {
