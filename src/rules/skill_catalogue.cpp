@@ -6,14 +6,13 @@
 namespace {
 
 // Ability groups by SkillId range; each group starts at the broad skill named here.
+constexpr SkillId group_starts[] = {skill::Armor_Operation, skill::Acrobatics, skill::Movement, skill::Business,
+                                    skill::Administration,  skill::Culture,    skill::Diabolism};
+
 AbilityGroup group_of(SkillId id) {
-    if (id >= skill::Diabolism) return AbilityGroup::FX;
-    if (id >= skill::Culture) return AbilityGroup::Personality;
-    if (id >= skill::Administration) return AbilityGroup::Will;
-    if (id >= skill::Business) return AbilityGroup::Intelligence;
-    if (id >= skill::Movement) return AbilityGroup::Constitution;
-    if (id >= skill::Acrobatics) return AbilityGroup::Dexterity;
-    return AbilityGroup::Strength;
+    std::size_t group = std::size(group_starts) - 1;
+    while (group > 0 && id < group_starts[group]) --group;
+    return static_cast<AbilityGroup>(group);
 }
 
 std::optional<Ability> ability_of_group(AbilityGroup group) {
@@ -65,6 +64,13 @@ SkillCatalogue::SkillCatalogue() {
         }
     }
     derive_skill_parents();
+}
+
+SkillRange SkillCatalogue::group_skills(AbilityGroup group) {
+    const auto g = static_cast<std::size_t>(group);
+    if (g >= std::size(group_starts)) return {};
+    const SkillId last = g + 1 < std::size(group_starts) ? static_cast<SkillId>(group_starts[g + 1] - 1) : skill::Last;
+    return {group_starts[g], last};
 }
 
 SkillId SkillCatalogue::broad_skill_by_ordinal(int ordinal) const {

@@ -17,6 +17,11 @@ inline constexpr int broad_skill_count = 72;
 // The home-made species' free-skill menu offers the broad skills up to Telepathy.
 inline constexpr int last_free_skill_ordinal = 47;
 
+// The SkillIds of one ability group: the groups follow each other in SkillId order.
+struct SkillRange {
+    SkillId first = 1, last = 0;  ///< empty by default
+};
+
 struct SkillEntry {
     std::string_view name;
     SkillId parent = 0;               ///< nearest broad skill before a specialty; 0 for a broad skill
@@ -36,6 +41,7 @@ public:
     std::string_view skill_name(SkillId id) const { return entries_[id].name; }
     bool is_specialty(SkillId id) const { return entries_[id].name.starts_with("  "); }
     AbilityGroup ability_group(SkillId id) const { return entries_[id].ability_group; }
+    static SkillRange group_skills(AbilityGroup group);
     std::optional<Ability> governing_ability(SkillId id) const { return entries_[id].governing_ability; }
     int broad_ordinal(SkillId id) const { return entries_[id].broad_ordinal; }
     // Argument 1..72; anything else gives skill::None.

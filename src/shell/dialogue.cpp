@@ -134,14 +134,18 @@ void write_at(Console& console, int column, int row, std::string_view text) {
 
 std::string_view number_pad(int n) { return (n >= 0 && n <= 9) ? " " : ""; }
 
-std::string menu_entry(int n, std::string_view text) {
+void append_menu_entry(std::string& entry, int n, std::string_view text) {
     const NumberText number(n);
     const std::string_view pad = number_pad(n);
-    std::string entry;
-    entry.reserve(pad.size() + number.view().size() + 2 + text.size());
+    entry.reserve(entry.size() + pad.size() + number.view().size() + 2 + text.size());
     entry += pad;
     entry += number.view();
     entry += ". ";
     entry += text;
+}
+
+std::string menu_entry(int n, std::string_view text) {
+    std::string entry;
+    append_menu_entry(entry, n, text);
     return entry;
 }

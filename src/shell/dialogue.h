@@ -60,3 +60,5 @@ void write_at(Console& console, int column, int row, std::string_view text);
 
 // number_pad, the number, ". " and the text: the common form of a menu entry.
 std::string menu_entry(int n, std::string_view text);
+// menu_entry put at the end of the text.
+void append_menu_entry(std::string& entry, int n, std::string_view text);

@@ -105,13 +105,18 @@ bool is_mindwalker(const Session& s) {
 bool skill_listed_in_group(const Session& s, SkillId id) {
     const Character& c = s.character;
     if (id == None || id > Last) return false;
+    if (!s.skill_menu.selected_group || *s.skill_menu.selected_group != s.skills.ability_group(id)) return false;
     if (c.skill_cost[id] >= 100) return false;
     for (const Chain& chain : chains)
         if (id > chain.first && id <= chain.last && !owns(c, static_cast<SkillId>(id - 1))) return false;
     if (species_refuses(c, id)) return false;
     if (id == Psychoportation && !s.campaign.mindwalking_supplement) return false;
     if (psionic_discipline_index(id) && discipline_refused(s, id)) return false;
-    return s.skill_menu.selected_group && *s.skill_menu.selected_group == s.skills.ability_group(id);
+    return true;
+}
+
+SkillRange selected_group_skills(const Session& s) {
+    return s.skill_menu.selected_group ? SkillCatalogue::group_skills(*s.skill_menu.selected_group) : SkillRange{};
 }
 
 bool specialty_buyable(const Session& s, SkillId id) {

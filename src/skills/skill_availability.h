@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "rules/skill_catalogue.h"
 #include "rules/skill_ids.h"
 
 struct Session;
@@ -19,6 +20,8 @@ bool is_mindwalker(const Session& session);
 
 // May the skill appear in the list of the selected group? Broad skills and specialties alike.
 bool skill_listed_in_group(const Session& session, SkillId id);
+// The skills of the selected group, the only ones skill_listed_in_group may accept; empty with no group.
+SkillRange selected_group_skills(const Session& session);
 // May one more rank of this specialty be offered? Asked after skill_listed_in_group accepted it.
 bool specialty_buyable(const Session& session, SkillId id);
 // Price 150 for the FX broad skills the character may no longer open: one art, or any number of super powers.

@@ -46,7 +46,8 @@ std::string cut(std::string_view text, int width) {
 void draw_skill_list(Session& s) {
     const Character& c = s.character;
     start_skill_list(s);
-    for (SkillId id = 1; id <= skill::Last; ++id) {
+    const SkillRange group = selected_group_skills(s);
+    for (SkillId id = group.first; id <= group.last; ++id) {
         if (!skill_listed_in_group(s, id)) continue;
         const bool specialty = s.skills.is_specialty(id);
         if (!specialty && c.skill_rank[id] > 0) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "shell/number_text.h"
 #include "shell/session.h"
 #include "traits/mutation_tables.h"
 #include "traits/perk_tables.h"
@@ -296,7 +297,12 @@ struct Position {
 };
 
 std::string entry_text(int n, std::string_view name, int cost) {
-    return menu_entry(n, std::string(name) + " [" + std::to_string(cost) + "]");
+    std::string entry;
+    append_menu_entry(entry, n, name);
+    entry += " [";
+    append_number(entry, cost);
+    entry += ']';
+    return entry;
 }
 
 std::string points_header(const Character& c, std::string_view tail) {
