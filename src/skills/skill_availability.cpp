@@ -149,11 +149,12 @@ bool specialty_buyable(const Session& s, SkillId id) {
     return true;
 }
 
-void close_other_fx_types(Session& s) {
-    Character& c = s.character;
-    auto close = [&c](std::span<const SkillId> list) {
+void close_other_fx_types(Session& s) { close_other_fx_types(s.character, s.character.skill_cost); }
+
+void close_other_fx_types(const Character& c, OneBased<u8, skill_count>& costs) {
+    auto close = [&](std::span<const SkillId> list) {
         for (SkillId id : list)
-            if (!owns(c, id)) c.skill_cost[id] = 150;
+            if (!owns(c, id)) costs[id] = 150;
     };
     if (c.has_super_power) {
         close(fx_arts);

@@ -6,6 +6,7 @@
 
 #include "rules/skill_catalogue.h"
 #include "rules/skill_ids.h"
+#include "shell/character.h"
 
 struct Session;
 
@@ -26,5 +27,7 @@ SkillRange selected_group_skills(const Session& session);
 bool specialty_buyable(const Session& session, SkillId id);
 // Price 150 for the FX broad skills the character may no longer open: one art, or any number of super powers.
 void close_other_fx_types(Session& session);
+// The same on the given price table.
+void close_other_fx_types(const Character& character, OneBased<u8, skill_count>& costs);
 // Clears every career mark, then marks the skills of the profession, career, class and campaign.
 void mark_career_skills(Session& session);

@@ -164,6 +164,7 @@ void write_skill_header(Session& s, SkillId id) {
 bool write_skill_entry(Session& s, SkillId id, int price) {
     SkillMenuState& menu = s.skill_menu;
     if (menu.highest_entry == last_skill_entry) return false;  // no menu number left
+    if (shown_price_check) shown_price_check(s, id, price);
     const int n = ++menu.highest_entry;
     menu.entry_skill[n] = id;
     ++menu.row;
