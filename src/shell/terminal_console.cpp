@@ -3,8 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
-
-#include "shell/number_text.h"
+#include <charconv>
 
 namespace {
 
@@ -29,11 +28,14 @@ void TerminalConsole::clear_screen() { pending_ += "\x1b[2J\x1b[H"; }
 
 void TerminalConsole::move_to(int column, int row) {
     if (column < 1 || column > screen_columns || row < 1 || row > screen_rows) return;
-    pending_ += "\x1b[";
-    append_number(pending_, row);
-    pending_ += ';';
-    append_number(pending_, column);
-    pending_ += 'H';
+    // ESC [ row ; column H, formed in place and appended at once.
+    char sequence[16] = {'\x1b', '['};
+    char* const end = sequence + sizeof sequence;
+    char* at = std::to_chars(sequence + 2, end, row).ptr;
+    *at++ = ';';
+    at = std::to_chars(at, end, column).ptr;
+    *at++ = 'H';
+    pending_.append(sequence, static_cast<std::size_t>(at - sequence));
 }
 
 void TerminalConsole::write(std::string_view text) {

@@ -87,14 +87,14 @@ StartingSkillPoints starting_skill_points(const Session& s) {
 void plan_skill_columns(Session& s) {
     close_other_fx_types(s);
     const Character& c = s.character;
-    std::array<int, group_count> rows{};
-    for (SkillId id = 1; id <= skill::Last; ++id) {
+    // The rows the selected group's list may need: its broad skills and the specialties under those owned.
+    int count = 0;
+    const SkillRange group = selected_group_skills(s);
+    for (SkillId id = group.first; id <= group.last; ++id) {
         const SkillEntry& entry = s.skills[id];
-        const bool counted = entry.parent == skill::None || c.skill_rank[id] > 0 || c.skill_rank[entry.parent] > 0;
-        if (counted) ++rows[static_cast<int>(entry.ability_group)];
+        if (entry.parent == skill::None || c.skill_rank[id] > 0 || c.skill_rank[entry.parent] > 0) ++count;
     }
     SkillMenuState& menu = s.skill_menu;
-    const int count = menu.selected_group ? rows[static_cast<int>(*menu.selected_group)] : 0;
     if (count <= 36) {
         menu.columns = 2, menu.name_width = 30;
     } else if (count <= 54) {
