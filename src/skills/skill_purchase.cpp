@@ -3,6 +3,7 @@
 #include <string>
 
 #include "sheet/sheet_format.h"
+#include "shell/number_text.h"
 #include "shell/session.h"
 #include "skills/skill_availability.h"
 #include "skills/skill_costs.h"
@@ -36,10 +37,6 @@ int rules_2a_2b_limit(int intelligence) {
 
 bool is_super_power(SkillId id) {
     return (id >= first_super_power && id <= last_super_power) || id == skill::Super_power;
-}
-
-std::string cut(std::string_view text, int width) {
-    return std::string(text.substr(0, static_cast<std::size_t>(width)));
 }
 
 // Writes the list of the selected group under the group menu and records the menu numbers.
@@ -107,26 +104,37 @@ void plan_skill_columns(Session& s) {
 void show_skill_group_menu(Session& s) {
     Console& con = s.console;
     const Character& c = s.character;
-    auto score = [&c](Ability a) { return std::to_string(c.abilities[static_cast<int>(a)]); };
+    std::string text;
+    auto group = [&](int column, int row, std::string_view name, Ability a) {
+        text.assign(name);
+        append_number(text, c.abilities[static_cast<int>(a)]);
+        text += ')';
+        write_at(con, column, row, text);
+    };
     write_at(con, 1, 1, "0. DONE");
-    write_at(con, 10, 1, "1. Strength Skills (" + score(Ability::Strength) + ")");
-    write_at(con, 10, 2, "2. Dexterity Skills (" + score(Ability::Dexterity) + ")");
-    write_at(con, 10, 3, "3. Constitution Skills (" + score(Ability::Constitution) + ")");
-    write_at(con, 40, 1, "4. Intelligence Skills (" + score(Ability::Intelligence) + ")");
-    write_at(con, 40, 2, "5. Will Skills (" + score(Ability::Will) + ")");
-    write_at(con, 40, 3, "6. Personality Skills (" + score(Ability::Personality) + ")");
+    group(10, 1, "1. Strength Skills (", Ability::Strength);
+    group(10, 2, "2. Dexterity Skills (", Ability::Dexterity);
+    group(10, 3, "3. Constitution Skills (", Ability::Constitution);
+    group(40, 1, "4. Intelligence Skills (", Ability::Intelligence);
+    group(40, 2, "5. Will Skills (", Ability::Will);
+    group(40, 3, "6. Personality Skills (", Ability::Personality);
     if (s.campaign.fx_level > 0) write_at(con, 74, 1, "7. FX");
     con.move_to(1, status_row);
     if (!c.supporting_cast) {
-        std::string status;
+        text.clear();
         if (c.broad_skills_bought < c.broad_skill_limit) {
             const int allowed = c.broad_skill_limit - c.broad_skills_bought;
-            status = std::to_string(allowed) + " broad skill" + (allowed > 1 ? "s" : "") + ", ";
+            append_number(text, allowed);
+            text += allowed > 1 ? " broad skills, " : " broad skill, ";
         }
-        status += std::to_string(c.skill_points) + " skill points remain.  ";
-        con.write(status);
+        append_number(text, c.skill_points);
+        text += " skill points remain.  ";
+        con.write(text);
     }
-    con.write("Enter your choice (0-" + std::to_string(s.skill_menu.highest_entry) + "): ");
+    text.assign("Enter your choice (0-");
+    append_number(text, s.skill_menu.highest_entry);
+    text += "): ";
+    con.write(text);
 }
 
 void clear_skill_group_selection(Session& s) { s.skill_menu.selected_group.reset(); }
@@ -170,9 +178,15 @@ bool write_skill_entry(Session& s, SkillId id, int price) {
     ++menu.row;
     place_menu_entry(s.console, menu.row, menu.columns);
     write_career_mark(s, id);
-    std::string entry = menu_entry(n, cut(s.skills.skill_name(id), menu.name_width));
-    if (s.skills.is_specialty(id)) entry += " " + std::to_string(s.character.skill_rank[id] + 1);
-    entry += " [" + std::to_string(price) + "]";
+    std::string entry;
+    append_menu_entry(entry, n, s.skills.skill_name(id).substr(0, static_cast<std::size_t>(menu.name_width)));
+    if (s.skills.is_specialty(id)) {
+        entry += ' ';
+        append_number(entry, s.character.skill_rank[id] + 1);
+    }
+    entry += " [";
+    append_number(entry, price);
+    entry += ']';
     s.console.write(entry);
     return true;
 }
