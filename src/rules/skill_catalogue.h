@@ -47,8 +47,6 @@ public:
     // Argument 1..72; anything else gives skill::None.
     SkillId broad_skill_by_ordinal(int ordinal) const;
 
-    // Fills the parent column from the names (a pure function of the names; safe to repeat).
-    void derive_skill_parents();
     // Chooses the FX price column of SkillIds 281..453 for the campaign.
     void apply_campaign_fx_costs(const CampaignSettings& campaign);
     // Marks the 18 skills a robot may never buy.
