@@ -44,7 +44,9 @@ std::int16_t equipment_skill_score(const Character& c, const SkillCatalogue& ski
 }
 
 void write_equipment_menu_row(Console& con, int row, std::string_view name, int score, std::string_view detail) {
-    con.write(menu_entry(row - 2, name));
+    ShortText entry;
+    append_menu_entry(entry, row - 2, name);
+    con.write(entry);
     con.move_to(score_column, row);
     if (score == equipment_unusable)
         con.write("unusable");

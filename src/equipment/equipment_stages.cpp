@@ -7,7 +7,7 @@
 #include "equipment/armour.h"
 #include "equipment/equipment_item.h"
 #include "equipment/weapons.h"
-#include "shell/number_text.h"
+#include "shell/short_text.h"
 #include "shell/session.h"
 
 namespace {
@@ -194,7 +194,7 @@ void gear_menu(Session& s, GearCategory category) {
     GearOffers offered = reset_gear_category(s, category);
     const int n = static_cast<int>(row.items.size());
     Console& con = s.console;
-    std::string entry;
+    ShortText entry;
     for (;;) {
         con.clear_screen();
         con.write_line(row.menu_title);
@@ -203,7 +203,8 @@ void gear_menu(Session& s, GearCategory category) {
             if (counts[i] == most_gear) offered[i] = false;
             if (!offered[i]) continue;
             place_gear_item(con, row, i);
-            entry.assign(number_pad(counts[i]));
+            entry.clear();
+            entry += number_pad(counts[i]);
             append_number(entry, counts[i]);
             entry += "  ";
             append_menu_entry(entry, i, row.items[i - 1].name);

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "campaign/campaign_settings.h"
-#include "shell/number_text.h"
+#include "shell/short_text.h"
 #include "shell/session.h"
 #include "shell/text_cut.h"
 
@@ -130,18 +130,6 @@ void place_menu_entry(Console& console, int n, int columns) {
 void write_at(Console& console, int column, int row, std::string_view text) {
     console.move_to(column, row);
     console.write(text);
-}
-
-std::string_view number_pad(int n) { return (n >= 0 && n <= 9) ? " " : ""; }
-
-void append_menu_entry(std::string& entry, int n, std::string_view text) {
-    const NumberText number(n);
-    const std::string_view pad = number_pad(n);
-    entry.reserve(entry.size() + pad.size() + number.view().size() + 2 + text.size());
-    entry += pad;
-    entry += number.view();
-    entry += ". ";
-    entry += text;
 }
 
 std::string menu_entry(int n, std::string_view text) {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "sheet/sheet_format.h"
-#include "shell/number_text.h"
+#include "shell/short_text.h"
 #include "shell/session.h"
 #include "skills/skill_availability.h"
 #include "skills/skill_costs.h"
@@ -178,7 +178,7 @@ bool write_skill_entry(Session& s, SkillId id, int price) {
     ++menu.row;
     place_menu_entry(s.console, menu.row, menu.columns);
     write_career_mark(s, id);
-    std::string entry;
+    ShortText entry;
     append_menu_entry(entry, n, s.skills.skill_name(id).substr(0, static_cast<std::size_t>(menu.name_width)));
     if (s.skills.is_specialty(id)) {
         entry += ' ';

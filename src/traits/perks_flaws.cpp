@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "shell/number_text.h"
+#include "shell/short_text.h"
 #include "shell/session.h"
 #include "traits/mutation_tables.h"
 #include "traits/perk_tables.h"
@@ -296,8 +296,8 @@ struct Position {
     int column, row;
 };
 
-std::string entry_text(int n, std::string_view name, int cost) {
-    std::string entry;
+ShortText entry_text(int n, std::string_view name, int cost) {
+    ShortText entry;
     append_menu_entry(entry, n, name);
     entry += " [";
     append_number(entry, cost);

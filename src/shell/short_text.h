@@ -1,0 +1,53 @@
+// Short texts for the screen and the sheet formed without a formatted stream and without the heap: numbers as
+// their digits by std::to_chars, and a line of text built in a buffer of its own.
+#pragma once
+
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+// The decimal digits of a number (with its minus sign), held in the object.
+class NumberText {
+public:
+    explicit NumberText(long long value) { end_ = std::to_chars(digits_, digits_ + sizeof digits_, value).ptr; }
+    std::string_view view() const { return {digits_, static_cast<std::size_t>(end_ - digits_)}; }
+    operator std::string_view() const { return view(); }
+
+private:
+    char digits_[24];
+    char* end_;
+};
+
+// A line of text built in place. A screen line is 80 columns, so the buffer holds twice that; what would go
+// past it is left out.
+class ShortText {
+public:
+    static constexpr std::size_t capacity = 160;
+
+    ShortText& operator+=(std::string_view part) {
+        const std::size_t count = std::min(part.size(), capacity - size_);
+        std::memcpy(text_ + size_, part.data(), count);
+        size_ += count;
+        return *this;
+    }
+    ShortText& operator+=(char c) {
+        if (size_ < capacity) text_[size_++] = c;
+        return *this;
+    }
+    void clear() { size_ = 0; }
+    std::size_t size() const { return size_; }
+    std::string_view view() const { return {text_, size_}; }
+    operator std::string_view() const { return view(); }
+
+private:
+    char text_[capacity];
+    std::size_t size_ = 0;
+};
+
+// Appends the decimal digits of a number to the text (a std::string or a ShortText).
+template <typename Text>
+void append_number(Text& text, long long value) {
+    text += NumberText(value).view();
+}
