@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "shell/short_text.h"
+
 // Sheets are plain ASCII text with Unix line ends.
 inline constexpr std::string_view line_end = "\n";
 
@@ -34,6 +36,7 @@ void write_line_ends(std::ostream& out, int count = 1);
 
 // number_pad and the number: a value 0..99 fills two columns. Other values are written plainly.
 void write_padded(std::ostream& out, int value);
+void append_padded(ShortText& line, int value);
 
 // Marks for write_score_triple.
 inline constexpr int score_not_usable = -1;  ///< written as a row of dashes
@@ -41,3 +44,4 @@ inline constexpr int score_omitted = -2;     ///< written as nothing
 
 // A score with its Good and Amazing values: two blanks, then s/(s div 2)/(s div 4), each two columns wide.
 void write_score_triple(std::ostream& out, int score);
+void append_score_triple(ShortText& line, int score);

@@ -20,11 +20,11 @@ private:
     char* end_;
 };
 
-// A line of text built in place. A screen line is 80 columns, so the buffer holds twice that; what would go
-// past it is left out.
+// A line of text built in place: a line of the screen (80 columns) or of the sheet (under 150 characters with
+// the longest names) fits many times over; what would go past the buffer is left out.
 class ShortText {
 public:
-    static constexpr std::size_t capacity = 160;
+    static constexpr std::size_t capacity = 256;
 
     ShortText& operator+=(std::string_view part) {
         const std::size_t count = std::min(part.size(), capacity - size_);

@@ -261,10 +261,9 @@ std::string bought_skill_entry(const Session& s, SkillId id) {
     return entry;
 }
 
-void write_skill_annotations(const Session& s, std::ostream& out, SkillId id, int score) {
-    if (score == score_not_usable) out << "  --------";
-    else if (score != score_omitted) write_score_triple(out, score);
-    if (s.character.career_mark[id]) out << " *";
-    if (id != skill::None && id == s.character.discount_skill) out << " (-1 to cost)";
-    if (id == skill::Enochian && s.campaign.campaign_kind != CampaignKind::Nyxhollow) out << " (\"Nyxhollow\")";
+void append_skill_annotations(const Session& s, ShortText& line, SkillId id, int score) {
+    append_score_triple(line, score);
+    if (s.character.career_mark[id]) line += " *";
+    if (id != skill::None && id == s.character.discount_skill) line += " (-1 to cost)";
+    if (id == skill::Enochian && s.campaign.campaign_kind != CampaignKind::Nyxhollow) line += " (\"Nyxhollow\")";
 }

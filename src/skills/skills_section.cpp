@@ -1,8 +1,6 @@
 #include "skills/skills_section.h"
 
-#include <algorithm>
 #include <array>
-#include <iomanip>
 #include <string>
 #include <string_view>
 
@@ -137,55 +135,56 @@ void write_headings_before(const Session& s, std::ostream& out, SkillId id) {
     }
 }
 
-void write_padded_name(std::ostream& out, std::string_view name, std::size_t width) {
-    char text[64];
-    if (2 + std::max(name.size(), width) > sizeof text) {
-        out << "  " << name;
-        if (name.size() < width) out << std::string(width - name.size(), ' ');
-        return;
-    }
-    char* at = std::fill_n(text, 2, ' ');
-    at = std::copy(name.begin(), name.end(), at);
-    if (name.size() < width) at = std::fill_n(at, width - name.size(), ' ');
-    out.write(text, at - text);
+void append_padded_name(ShortText& line, std::string_view name, std::size_t width) {
+    line += "  ";
+    line += name;
+    for (std::size_t column = name.size(); column < width; ++column) line += ' ';
 }
 
+// The line is built in one short text and written at once.
 void write_skill_line(const Session& s, std::ostream& out, const SheetSkills& view, SkillId id) {
     const Character& c = s.character;
     const SkillEntry& entry = s.skills[id];
     const SkillId parent = entry.parent;
     const int rank = view.rank[id];
     int v = entry.governing_ability ? int{c.abilities[static_cast<int>(*entry.governing_ability)]} : score_omitted;
+    ShortText line;
 
     if (parent == None) {
-        write_padded_name(out, entry.name, 27);
+        append_padded_name(line, entry.name, 27);
         if (rank > 0) {
-            out << "          ";
+            line += "          ";
         } else {
-            out << "Untrained ";
+            line += "Untrained ";
             v /= 2;
             if (cannot_be_used_untrained(id)) v = score_not_usable;
         }
-        write_skill_annotations(s, out, id, v);
+        append_skill_annotations(s, line, id, v);
     } else if (rank > 0) {
-        write_padded_name(out, entry.name, 26);
-        out << "   Rank " << std::setw(2) << rank << ' ';
-        write_skill_annotations(s, out, id, v + rank);
-        if (const auto member = chain_member(id))
-            out << " (" << c.specialty_names[static_cast<std::size_t>(member->chain)][member->member] << ")";
-        if (is_psionic_mutation_skill(c, id)) out << " (psionic mutation)";
+        append_padded_name(line, entry.name, 26);
+        line += "   Rank ";
+        append_padded(line, rank);
+        line += ' ';
+        append_skill_annotations(s, line, id, v + rank);
+        if (const auto member = chain_member(id)) {
+            line += " (";
+            line += c.specialty_names[static_cast<std::size_t>(member->chain)][member->member];
+            line += ')';
+        }
+        if (is_psionic_mutation_skill(c, id)) line += " (psionic mutation)";
     } else {
-        write_padded_name(out, entry.name, 26);
+        append_padded_name(line, entry.name, 26);
         if (view.rank[parent] > 0) {
-            out << "   (Rank 0)";
+            line += "   (Rank 0)";
         } else {
-            out << " Untrained ";
+            line += " Untrained ";
             v /= 2;
         }
         if (cannot_be_used_untrained(id)) v = score_not_usable;
-        write_skill_annotations(s, out, id, v);
+        append_skill_annotations(s, line, id, v);
     }
-    out << line_end;
+    line += line_end;
+    out << line.view();
 }
 
 }  // namespace
