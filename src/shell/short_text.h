@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <system_error>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -36,6 +37,11 @@ public:
         if (size_ < capacity) text_[size_++] = c;
         return *this;
     }
+    // The decimal digits of the number, formed straight in the buffer (nothing when they would not fit).
+    void append_number(long long value) {
+        const std::to_chars_result formed = std::to_chars(text_ + size_, text_ + capacity, value);
+        if (formed.ec == std::errc{}) size_ = static_cast<std::size_t>(formed.ptr - text_);
+    }
     void clear() { size_ = 0; }
     std::size_t size() const { return size_; }
     std::string_view view() const { return {text_, size_}; }
@@ -46,8 +52,6 @@ private:
     std::size_t size_ = 0;
 };
 
-// Appends the decimal digits of a number to the text (a std::string or a ShortText).
-template <typename Text>
-void append_number(Text& text, long long value) {
-    text += NumberText(value).view();
-}
+// Appends the decimal digits of a number to the text.
+inline void append_number(std::string& text, long long value) { text += NumberText(value).view(); }
+inline void append_number(ShortText& text, long long value) { text.append_number(value); }
