@@ -3,7 +3,9 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <charconv>
+#include <cstring>
+
+#include "shell/short_text.h"
 
 namespace {
 
@@ -20,32 +22,44 @@ void write_all(int fd, std::string_view bytes) {
 }  // namespace
 
 void TerminalConsole::flush() {
-    write_all(out_, pending_);
-    pending_.clear();
+    write_all(out_, std::string_view(pending_.data(), pending_size_));
+    pending_size_ = 0;
 }
 
-void TerminalConsole::clear_screen() { pending_ += "\x1b[2J\x1b[H"; }
+void TerminalConsole::put(std::string_view bytes) {
+    if (bytes.size() > pending_.size() - pending_size_) {
+        flush();
+        if (bytes.size() > pending_.size()) return write_all(out_, bytes);
+    }
+    std::memcpy(pending_.data() + pending_size_, bytes.data(), bytes.size());
+    pending_size_ += bytes.size();
+}
+
+void TerminalConsole::clear_screen() { put("\x1b[2J\x1b[H"); }
 
 void TerminalConsole::move_to(int column, int row) {
     if (column < 1 || column > screen_columns || row < 1 || row > screen_rows) return;
-    // ESC [ row ; column H, formed in place and appended at once.
-    char sequence[16] = {'\x1b', '['};
-    char* const end = sequence + sizeof sequence;
-    char* at = std::to_chars(sequence + 2, end, row).ptr;
+    // ESC [ row ; column H, formed in place; both numbers have one or two digits on the screen.
+    char sequence[8];
+    char* at = sequence;
+    auto digits = [&at](int n) {
+        if (n >= 10) *at++ = static_cast<char>('0' + n / 10);
+        *at++ = static_cast<char>('0' + n % 10);
+    };
+    *at++ = '\x1b';
+    *at++ = '[';
+    digits(row);
     *at++ = ';';
-    at = std::to_chars(at, end, column).ptr;
+    digits(column);
     *at++ = 'H';
-    pending_.append(sequence, static_cast<std::size_t>(at - sequence));
+    put(std::string_view(sequence, static_cast<std::size_t>(at - sequence)));
 }
 
-void TerminalConsole::write(std::string_view text) {
-    pending_ += text;
-    if (pending_.size() >= 1 << 16) flush();
-}
+void TerminalConsole::write(std::string_view text) { put(text); }
 
 void TerminalConsole::write_line(std::string_view text) {
-    write(text);
-    pending_ += '\n';
+    put(text);
+    put("\n");
 }
 
 std::optional<std::string> TerminalConsole::read_line() {
@@ -86,9 +100,9 @@ std::optional<std::string> TerminalConsole::read_line() {
 void TerminalConsole::report_error(std::string_view message) {
     // The message gets a line of its own below the dialogue, wherever the cursor stood (often just after a
     // prompt), and the shell's prompt then starts on a clean line.
-    pending_ += "\x1b[";
-    pending_ += std::to_string(screen_rows);
-    pending_ += ";1H\n";
+    put("\x1b[");
+    put(NumberText(screen_rows).view());
+    put(";1H\n");
     flush();
     std::string line(message);
     line += '\n';
