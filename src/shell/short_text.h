@@ -42,6 +42,12 @@ public:
         const std::to_chars_result formed = std::to_chars(text_ + size_, text_ + capacity, value);
         if (formed.ec == std::errc{}) size_ = static_cast<std::size_t>(formed.ptr - text_);
     }
+    // count copies of the character.
+    void append_fill(std::size_t count, char c) {
+        count = std::min(count, capacity - size_);
+        std::memset(text_ + size_, c, count);
+        size_ += count;
+    }
     void clear() { size_ = 0; }
     std::size_t size() const { return size_; }
     std::string_view view() const { return {text_, size_}; }

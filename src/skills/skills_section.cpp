@@ -138,7 +138,7 @@ void write_headings_before(const Session& s, std::ostream& out, SkillId id) {
 void append_padded_name(ShortText& line, std::string_view name, std::size_t width) {
     line += "  ";
     line += name;
-    for (std::size_t column = name.size(); column < width; ++column) line += ' ';
+    if (name.size() < width) line.append_fill(width - name.size(), ' ');
 }
 
 // The line is built in one short text and written at once.

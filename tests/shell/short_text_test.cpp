@@ -31,7 +31,10 @@ TEST(ShortText, WhatWouldGoPastTheBufferIsLeftOut) {
     EXPECT_EQ(line.view(), long_part + "b");
     line.clear();
     line += "again";
-    EXPECT_EQ(line.view(), "again");
+    line.append_fill(3, '.');
+    EXPECT_EQ(line.view(), "again...");
+    line.append_fill(ShortText::capacity, '-');
+    EXPECT_EQ(line.size(), ShortText::capacity);
 }
 
 }  // namespace
