@@ -125,11 +125,11 @@ bool psionic(const Session& s) {
 }
 
 // One " _" per point: a row of boxes to tick.
-void write_boxes(std::ostream& out, int count) {
+void write_boxes(SheetText& out, int count) {
     for (int i = 0; i < count; ++i) out << " _";
 }
 
-void write_rate(std::ostream& out, std::string_view label, int value) {
+void write_rate(SheetText& out, std::string_view label, int value) {
     out << label;
     write_padded(out, value);
     out << line_end;
@@ -358,7 +358,7 @@ DerivedStats derive_stats(const Session& s) {
 
 // ---- Texts -------------------------------------------------------------------------------------------------
 
-void write_step_text(std::ostream& out, int value, bool supporting_cast) {
+void write_step_text(SheetText& out, int value, bool supporting_cast) {
     if (supporting_cast) {
         out << "  ";
         if (value < -99 || value > 99) return;
@@ -385,14 +385,14 @@ void write_step_text(std::ostream& out, int value, bool supporting_cast) {
         out << '+' << value << " steps";
 }
 
-void write_signed(std::ostream& out, int value) {
+void write_signed(SheetText& out, int value) {
     if (value > 0) out << '+';
     if (value != 0) out << value;
 }
 
 // ---- Sheet blocks ------------------------------------------------------------------------------------------
 
-void write_ability_modifiers(const Session& s, std::ostream& out, Ability ability) {
+void write_ability_modifiers(const Session& s, SheetText& out, Ability ability) {
     const Character& c = s.character;
     const std::optional<int> modifier = resistance_modifier(c, ability);
     if (!modifier) return;
@@ -402,7 +402,7 @@ void write_ability_modifiers(const Session& s, std::ostream& out, Ability abilit
     out << "   Damage Adjustment " << (d > 0 ? "+" : "") << d;
 }
 
-void write_actions_and_action_check(const Session& s, std::ostream& out) {
+void write_actions_and_action_check(const Session& s, SheetText& out) {
     const Character& c = s.character;
     const int check = action_check_score(c);
     out << "Actions per round: " << actions_per_round(s) << line_end << line_end;
@@ -423,10 +423,10 @@ struct Damage {
 // own; without one its line is left open, and the next entry ends it first.
 class AttackBlock {
 public:
-    AttackBlock(std::ostream& out, int damage_adjustment) : out_(out), d_(damage_adjustment) {}
+    AttackBlock(SheetText& out, int damage_adjustment) : out_(out), d_(damage_adjustment) {}
 
     // Starts an entry: its label and the score triple, then the three blanks before the damage.
-    std::ostream& entry(std::string_view label, int score) {
+    SheetText& entry(std::string_view label, int score) {
         if (line_open_) out_ << line_end;
         out_ << label;
         write_score_triple(out_, score);
@@ -458,14 +458,14 @@ public:
     }
 
 private:
-    std::ostream& out_;
+    SheetText& out_;
     int d_;
     bool line_open_ = false;
 };
 
 }  // namespace
 
-void write_attacks(const Session& s, std::ostream& out) {
+void write_attacks(const Session& s, SheetText& out) {
     const Character& c = s.character;
     const int d = damage_adjustment(c);
     const int strength = score(c, Ability::Strength);
@@ -535,7 +535,7 @@ void write_attacks(const Session& s, std::ostream& out) {
     out << line_end;
 }
 
-void write_defenses(const Session& s, std::ostream& out) {
+void write_defenses(const Session& s, SheetText& out) {
     const Character& c = s.character;
     out << "Defenses:" << line_end;
     if (rank(c, skill::Dodge) > 0) out << "  Dodge" << line_end;
@@ -553,7 +553,7 @@ void write_defenses(const Session& s, std::ostream& out) {
     if (wears_armour) out << "  Armor:" << line_end;
 }
 
-void write_robot_casing(const Session& s, std::ostream& out) {
+void write_robot_casing(const Session& s, SheetText& out) {
     const Character& c = s.character;
     if (!c.is_robot() || c.supporting_cast) return;
     const std::size_t part = casing_part(c);
@@ -564,7 +564,7 @@ void write_robot_casing(const Session& s, std::ostream& out) {
     out << "    " << casing.name << "     " << casing.protection << line_end;
 }
 
-void write_movement_rates(const Session& s, std::ostream& out) {
+void write_movement_rates(const Session& s, SheetText& out) {
     const Character& c = s.character;
     const MovementRates m = movement_rates(s);
     out << line_end << "COMBAT MOVEMENT RATES" << line_end;
@@ -584,7 +584,7 @@ void write_movement_rates(const Session& s, std::ostream& out) {
     out << line_end;
 }
 
-void write_durability(const Session& s, std::ostream& out) {
+void write_durability(const Session& s, SheetText& out) {
     const Character& c = s.character;
     const DurabilityRatings d = durability_ratings(c);
     auto rating = [&out](std::string_view label, int value) {
@@ -603,7 +603,7 @@ void write_durability(const Session& s, std::ostream& out) {
     out << line_end;
 }
 
-void write_psionic_energy(const Session& s, std::ostream& out) {
+void write_psionic_energy(const Session& s, SheetText& out) {
     const std::optional<int> points = psionic_energy(s);
     if (!points) return;
     const int total = *points + s.character.achievements[benefit::Another_Psionic_Energy_Point];

@@ -2,18 +2,7 @@
 
 #include "shell/dialogue.h"
 
-std::streamsize SheetTextBuffer::xsputn(const char* bytes, std::streamsize count) {
-    text_.append(bytes, static_cast<std::size_t>(count));
-    return count;
-}
-
-SheetTextBuffer::int_type SheetTextBuffer::overflow(int_type byte) {
-    if (traits_type::eq_int_type(byte, traits_type::eof())) return traits_type::not_eof(byte);
-    text_.push_back(traits_type::to_char_type(byte));
-    return byte;
-}
-
-void write_line_ends(std::ostream& out, int count) {
+void write_line_ends(SheetText& out, int count) {
     for (int i = 0; i < count; ++i) out << line_end;
 }
 
@@ -22,7 +11,7 @@ void append_padded(ShortText& line, int value) {
     append_number(line, value);
 }
 
-void write_padded(std::ostream& out, int value) {
+void write_padded(SheetText& out, int value) {
     ShortText text;
     append_padded(text, value);
     out << text.view();
@@ -44,7 +33,7 @@ void append_score_triple(ShortText& line, int score) {
     append_padded(line, amazing);
 }
 
-void write_score_triple(std::ostream& out, int score) {
+void write_score_triple(SheetText& out, int score) {
     ShortText text;
     append_score_triple(text, score);
     out << text.view();

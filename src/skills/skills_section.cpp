@@ -124,7 +124,7 @@ bool skipped(const Session& s, const SheetSkills& view, SkillId id) {
     return false;
 }
 
-void write_headings_before(const Session& s, std::ostream& out, SkillId id) {
+void write_headings_before(const Session& s, SheetText& out, SkillId id) {
     for (const Heading& heading : ability_headings)
         if (heading.before == id)
             out << line_end << heading.text << int{s.character.abilities[static_cast<int>(heading.ability)]} << ")"
@@ -142,7 +142,7 @@ void append_padded_name(ShortText& line, std::string_view name, std::size_t widt
 }
 
 // The line is built in one short text and written at once.
-void write_skill_line(const Session& s, std::ostream& out, const SheetSkills& view, SkillId id) {
+void write_skill_line(const Session& s, SheetText& out, const SheetSkills& view, SkillId id) {
     const Character& c = s.character;
     const SkillEntry& entry = s.skills[id];
     const SkillId parent = entry.parent;
@@ -191,7 +191,7 @@ void write_skill_line(const Session& s, std::ostream& out, const SheetSkills& vi
 
 bool cannot_be_used_untrained(SkillId id) { return id <= Last && untrained_useless_table[id]; }
 
-void write_skills_section(const Session& s, std::ostream& out) {
+void write_skills_section(const Session& s, SheetText& out) {
     const SheetSkills view = sheet_skills(s);
     const bool hero = !s.character.supporting_cast;
     out << line_end << "Skills: (* = career or recommended skill)" << line_end << line_end;

@@ -372,7 +372,7 @@ bool has_mutations(const Character& c) {
     return false;
 }
 
-void write_psionic_annotation(const Session& s, std::ostream& out) {
+void write_psionic_annotation(const Session& s, SheetText& out) {
     const auto& skills = s.character.psionic_mutation_skills;
     out << " (";
     if (skills[0] != 0) out << s.skills.skill_name(skills[0]);
@@ -538,7 +538,7 @@ void choose_mutations(Session& s) {
     }
 }
 
-void write_mutations_section(const Session& s, std::ostream& out) {
+void write_mutations_section(const Session& s, SheetText& out) {
     const Character& c = s.character;
     if (!has_mutations(c)) return;
     for (Grade g : sheet_order) {

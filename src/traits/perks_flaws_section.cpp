@@ -112,7 +112,7 @@ bool any_taken(const std::array<bool, M>& taken) {
 
 // Three blanks, the name and the remark of every entry taken, in table order.
 template <std::size_t M, typename Remark>
-void write_taken(std::ostream& out, const std::array<PerkFlawEntry, M>& table, const std::array<bool, M>& taken,
+void write_taken(SheetText& out, const std::array<PerkFlawEntry, M>& table, const std::array<bool, M>& taken,
                  Remark remark) {
     for (int n = 1; n < static_cast<int>(M); ++n)
         if (taken[n]) out << "   " << table[n].name << remark(n) << line_end;
@@ -134,7 +134,7 @@ int fx_energy_points(const Session& s) {
     return points + c.achievements[benefit::Another_FX_Energy_Point];
 }
 
-void write_perks_flaws_fx(const Session& s, std::ostream& out) {
+void write_perks_flaws_fx(const Session& s, SheetText& out) {
     const Character& c = s.character;
     if (has_fx_energy_block(s)) {
         out << "FX energy points: ";

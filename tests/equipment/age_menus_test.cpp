@@ -1,6 +1,5 @@
 // The weapon and armour stages: menus by technological age, their navigation, picks and the sheet lines.
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -267,7 +266,7 @@ TEST(AgeMenus, MenuAndSheetScoresOfAnItem) {
         std::string score = row.substr(29, 8);
         score.erase(score.find_last_not_of(' ') + 1);
         EXPECT_EQ(score, k.menu_score);
-        std::ostringstream sheet;
+        SheetText sheet;
         if (k.stage == Stage::Weapons)
             write_weapons_section(t->session, sheet);
         else
@@ -280,7 +279,7 @@ TEST(AgeMenus, WeaponLinesStandInCatalogueOrder) {
     // Picked in the menus' order: a Stone Age Club, then a Rail_gun and a Chainsword of the Fusion Age.
     auto t = character(Species::Human, 6, {"17", "1", "18", "15", "13", "8", "9", "6", "1", "0"});
     choose_weapons(t->session);
-    std::ostringstream sheet;
+    SheetText sheet;
     write_weapons_section(t->session, sheet);
     EXPECT_EQ(sheet.str(),
               "    Chainsword           5/ 2/ 1   LI/O  d8+1w/d8+2w/d4+1m\n"
@@ -292,7 +291,7 @@ TEST(AgeMenus, RailGunAloneIsListedUnderTheHerosWeaponHeading) {
     auto t = character(Species::Human, 6, {"17", "0"});
     choose_weapons(t->session);
     EXPECT_TRUE(t->session.character.weapon_chosen);
-    std::ostringstream out;
+    SheetText out;
     write_sheet(t->session, out);
     const std::string sheet = out.str();
     EXPECT_NE(sheet.find("  Weapons:\n"

@@ -1,5 +1,4 @@
 // The shared number forms of the sheet and the personality names it prints.
-#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -21,7 +20,7 @@ TEST(ScoreTriple, WritesScoreGoodAndAmazingInTwoColumnsEach) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.score);
-        std::ostringstream out;
+        SheetText out;
         write_score_triple(out, k.score);
         EXPECT_EQ(out.str(), k.text);
     }

@@ -51,7 +51,7 @@ protected:
     }
 
     std::string notes() {
-        std::ostringstream out;
+        SheetText out;
         write_sheet_notes(test.session, out);
         return out.str();
     }

@@ -49,13 +49,13 @@ protected:
     CampaignSettings& campaign = test.session.campaign;
 
     std::string gear_section() {
-        std::ostringstream out;
+        SheetText out;
         write_gear_section(test.session, out);
         return out.str();
     }
 
     std::string sheet() {
-        std::ostringstream out;
+        SheetText out;
         write_sheet(test.session, out);
         return out.str();
     }

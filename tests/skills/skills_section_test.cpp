@@ -43,7 +43,7 @@ protected:
     }
 
     std::string section() {
-        std::ostringstream out;
+        SheetText out;
         write_skills_section(s, out);
         return out.str();
     }
