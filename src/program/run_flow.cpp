@@ -1,5 +1,8 @@
 #include "program/run_flow.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -47,7 +50,7 @@ void write_sheet_file(Session& s) {
     write_sheet(s, sheet);
     const std::string& text = sheet.text();
     for (;;) {
-        choose_sheet_file(s).close();
+        choose_sheet_file(s);
         s.take_back.file_saved("Nothing to take back: the sheet is saved.");
         // The sheet replaces an old one only once it is written in full.
         const std::optional<std::string> failure = save_file(s.run.sheet_file_name, text);
@@ -261,7 +264,13 @@ bool is_pipe(const std::string& name) {
     return std::filesystem::is_fifo(name, ignored);
 }
 
-bool can_open_for_reading(const std::string& name) { return is_pipe(name) || std::ifstream(name).is_open(); }
+bool can_open_for_reading(const std::string& name) {
+    if (is_pipe(name)) return true;
+    const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    ::close(fd);
+    return true;
+}
 
 // A typed name must name a file here, not somewhere else: no path separators, no control characters.
 const char* unusable_file_name(const std::string& name) {
@@ -292,7 +301,7 @@ std::string propose_sheet_file_name(std::string_view character_name) {
     }
 }
 
-std::ofstream choose_sheet_file(Session& s) {
+void choose_sheet_file(Session& s) {
     Console& con = s.console;
     std::string problem;  // why the last attempt failed, shown on the fresh screen
     for (;;) {
@@ -328,10 +337,11 @@ std::ofstream choose_sheet_file(Session& s) {
             if (create) {
                 errno = 0;
                 // Opened without truncating: an old sheet is kept until the new one is complete.
-                std::ofstream file(name, std::ios::out | std::ios::app | std::ios::binary);
-                if (file.is_open()) {
+                const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+                if (fd >= 0) {
+                    ::close(fd);
                     s.run.sheet_file_name = name;
-                    return file;
+                    return;
                 }
                 problem = "Could not create " + name + ": " + why(errno) + ".";
                 break;
