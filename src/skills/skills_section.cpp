@@ -125,6 +125,8 @@ bool skipped(const Session& s, const SheetSkills& view, SkillId id) {
 }
 
 void write_headings_before(const Session& s, SheetText& out, SkillId id) {
+    // Every heading stands before the first skill of an ability group.
+    if (id != SkillCatalogue::group_skills(s.skills.ability_group(id)).first) return;
     for (const Heading& heading : ability_headings)
         if (heading.before == id)
             out << line_end << heading.text << int{s.character.abilities[static_cast<int>(heading.ability)]} << ")"
