@@ -5,13 +5,10 @@
 
 namespace {
 
-// Ability groups by SkillId range; each group starts at the broad skill named here.
-constexpr SkillId group_starts[] = {skill::Armor_Operation, skill::Acrobatics, skill::Movement, skill::Business,
-                                    skill::Administration,  skill::Culture,    skill::Diabolism};
-
+// Ability groups by SkillId range (SkillCatalogue::group_starts).
 constexpr AbilityGroup group_of(SkillId id) {
-    std::size_t group = std::size(group_starts) - 1;
-    while (group > 0 && id < group_starts[group]) --group;
+    std::size_t group = std::size(SkillCatalogue::group_starts) - 1;
+    while (group > 0 && id < SkillCatalogue::group_starts[group]) --group;
     return static_cast<AbilityGroup>(group);
 }
 
@@ -79,13 +76,6 @@ constexpr CatalogueStart catalogue_start = [] {
 
 SkillCatalogue::SkillCatalogue()
     : entries_(catalogue_start.entries), broad_by_ordinal_(catalogue_start.broad_by_ordinal) {}
-
-SkillRange SkillCatalogue::group_skills(AbilityGroup group) {
-    const auto g = static_cast<std::size_t>(group);
-    if (g >= std::size(group_starts)) return {};
-    const SkillId last = g + 1 < std::size(group_starts) ? static_cast<SkillId>(group_starts[g + 1] - 1) : skill::Last;
-    return {group_starts[g], last};
-}
 
 SkillId SkillCatalogue::broad_skill_by_ordinal(int ordinal) const {
     if (ordinal < 1 || ordinal > broad_skill_count) return skill::None;

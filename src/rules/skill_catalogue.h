@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <iterator>
 #include <optional>
 #include <string_view>
 
@@ -41,7 +42,16 @@ public:
     std::string_view skill_name(SkillId id) const { return entries_[id].name; }
     bool is_specialty(SkillId id) const { return entries_[id].name.starts_with("  "); }
     AbilityGroup ability_group(SkillId id) const { return entries_[id].ability_group; }
-    static SkillRange group_skills(AbilityGroup group);
+    // Each group starts at the broad skill named here.
+    static constexpr SkillId group_starts[] = {skill::Armor_Operation, skill::Acrobatics, skill::Movement,
+                                               skill::Business,        skill::Administration, skill::Culture,
+                                               skill::Diabolism};
+    static constexpr SkillRange group_skills(AbilityGroup group) {
+        const auto g = static_cast<std::size_t>(group);
+        constexpr std::size_t groups = std::size(group_starts);
+        if (g >= groups) return {};
+        return {group_starts[g], g + 1 < groups ? static_cast<SkillId>(group_starts[g + 1] - 1) : skill::Last};
+    }
     std::optional<Ability> governing_ability(SkillId id) const { return entries_[id].governing_ability; }
     int broad_ordinal(SkillId id) const { return entries_[id].broad_ordinal; }
     // Argument 1..72; anything else gives skill::None.

@@ -92,10 +92,19 @@ bool discipline_refused(const Session& s, SkillId id) {
 
 }  // namespace
 
+static_assert(psionic_disciplines[0] == Biokinesis && psionic_disciplines[1] == ESP &&
+              psionic_disciplines[2] == Psychoportation && psionic_disciplines[3] == Telekinesis &&
+              psionic_disciplines[4] == Telepathy);
+
 std::optional<int> psionic_discipline_index(SkillId id) {
-    for (int d = 0; d < 5; ++d)
-        if (psionic_disciplines[d] == id) return d;
-    return std::nullopt;
+    switch (id) {
+        case Biokinesis: return 0;
+        case ESP: return 1;
+        case Psychoportation: return 2;
+        case Telekinesis: return 3;
+        case Telepathy: return 4;
+        default: return std::nullopt;
+    }
 }
 
 bool is_mindwalker(const Session& s) {

@@ -10,7 +10,8 @@
 
 struct Session;
 
-// The five psionic disciplines in the order of Character.psionic_specialties.
+// The five psionic disciplines in the order of Character.psionic_specialties (psionic_discipline_index follows
+// this order).
 inline constexpr SkillId psionic_disciplines[5] = {skill::Biokinesis, skill::ESP, skill::Psychoportation,
                                                    skill::Telekinesis, skill::Telepathy};
 // 0..4 for a psionic discipline, nullopt for every other skill.
