@@ -29,6 +29,7 @@ public:
 
     ShortText& operator+=(std::string_view part) {
         const std::size_t count = std::min(part.size(), capacity - size_);
+        if (count == 0) return *this;  // an empty view may hold no pointer at all
         std::memcpy(text_ + size_, part.data(), count);
         size_ += count;
         return *this;

@@ -27,6 +27,7 @@ void TerminalConsole::flush() {
 }
 
 void TerminalConsole::put(std::string_view bytes) {
+    if (bytes.empty()) return;  // an empty view may hold no pointer at all
     if (bytes.size() > pending_.size() - pending_size_) {
         flush();
         if (bytes.size() > pending_.size()) return write_all(out_, bytes);
