@@ -39,7 +39,6 @@ public:
     }
 
     const std::string& text() const { return text_; }
-    const std::string& str() const { return text_; }
 
 private:
     std::string text_;

@@ -20,12 +20,12 @@ struct SectionTest : ::testing::Test {
     std::string cybertech() {
         SheetText out;
         write_cybertech_section(test.session, out);
-        return out.str();
+        return out.text();
     }
     std::string robot_parts() {
         SheetText out;
         write_robot_parts_section(test.session, out);
-        return out.str();
+        return out.text();
     }
 };
 

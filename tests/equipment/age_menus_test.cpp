@@ -271,7 +271,7 @@ TEST(AgeMenus, MenuAndSheetScoresOfAnItem) {
             write_weapons_section(t->session, sheet);
         else
             write_armour_section(t->session, sheet);
-        EXPECT_EQ(sheet.str(), k.sheet_line + "\n");
+        EXPECT_EQ(sheet.text(), k.sheet_line + "\n");
     }
 }
 
@@ -281,7 +281,7 @@ TEST(AgeMenus, WeaponLinesStandInCatalogueOrder) {
     choose_weapons(t->session);
     SheetText sheet;
     write_weapons_section(t->session, sheet);
-    EXPECT_EQ(sheet.str(),
+    EXPECT_EQ(sheet.text(),
               "    Chainsword           5/ 2/ 1   LI/O  d8+1w/d8+2w/d4+1m\n"
               "    Rail_gun             5/ 2/ 1   HI/G  d6w/d6+2w/d6m\n"
               "    Club                 5/ 2/ 1   LI/O  d4+1s/dw4/d4+1w\n");
@@ -293,7 +293,7 @@ TEST(AgeMenus, RailGunAloneIsListedUnderTheHerosWeaponHeading) {
     EXPECT_TRUE(t->session.character.weapon_chosen);
     SheetText out;
     write_sheet(t->session, out);
-    const std::string sheet = out.str();
+    const std::string sheet = out.text();
     EXPECT_NE(sheet.find("  Weapons:\n"
                          "    Name                           Type  Damage [O/G/A]\n"
                          "\n"

@@ -107,7 +107,7 @@ TEST(EquipmentSheetLine, NameFieldScoreAndDetail) {
     for (const Case& k : cases) {
         SheetText out;
         write_equipment_sheet_line(out, k.name, k.score, "HI/O  d4+1w/d4+2w/d4m");
-        EXPECT_EQ(out.str(), k.line);
+        EXPECT_EQ(out.text(), k.line);
     }
 }
 

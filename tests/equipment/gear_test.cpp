@@ -24,7 +24,7 @@ std::unique_ptr<TestSession> character(Species species, int level, std::vector<s
 std::string gear_section(const Session& s) {
     SheetText out;
     write_gear_section(s, out);
-    return out.str();
+    return out.text();
 }
 
 std::vector<std::string> dones(int n) { return std::vector<std::string>(n, "0"); }

@@ -49,13 +49,13 @@ public:
     std::string written(Writer writer) {
         SheetText out;
         writer(s, out);
-        return out.str();
+        return out.text();
     }
 
     std::string modifiers(Ability a) {
         SheetText out;
         write_ability_modifiers(s, out, a);
-        return out.str();
+        return out.text();
     }
     std::string actions() { return written(write_actions_and_action_check); }
     std::string attacks() { return written(write_attacks); }
@@ -94,8 +94,8 @@ TEST(StepText, HeroAndSupportingCastForms) {
         SheetText hero, supporting;
         write_step_text(hero, k.value, false);
         write_step_text(supporting, k.value, true);
-        EXPECT_EQ(hero.str(), k.hero) << k.value;
-        EXPECT_EQ(supporting.str(), k.supporting) << k.value;
+        EXPECT_EQ(hero.text(), k.hero) << k.value;
+        EXPECT_EQ(supporting.text(), k.supporting) << k.value;
     }
 }
 
@@ -103,7 +103,7 @@ TEST(StepText, SignedValues) {
     for (const auto& [value, text] : {std::pair{3, "+3"}, {0, ""}, {-2, "-2"}}) {
         SheetText out;
         write_signed(out, value);
-        EXPECT_EQ(out.str(), text);
+        EXPECT_EQ(out.text(), text);
     }
 }
 

@@ -22,7 +22,7 @@ TEST(ScoreTriple, WritesScoreGoodAndAmazingInTwoColumnsEach) {
         SCOPED_TRACE(k.score);
         SheetText out;
         write_score_triple(out, k.score);
-        EXPECT_EQ(out.str(), k.text);
+        EXPECT_EQ(out.text(), k.text);
     }
 }
 

@@ -53,7 +53,7 @@ protected:
     std::string notes() {
         SheetText out;
         write_sheet_notes(test.session, out);
-        return out.str();
+        return out.text();
     }
 };
 

@@ -51,13 +51,13 @@ protected:
     std::string gear_section() {
         SheetText out;
         write_gear_section(test.session, out);
-        return out.str();
+        return out.text();
     }
 
     std::string sheet() {
         SheetText out;
         write_sheet(test.session, out);
-        return out.str();
+        return out.text();
     }
 
     // An investigator at progress level 7, with weapons and armour chosen.

@@ -26,7 +26,7 @@ struct LevelFixture {
     std::string sheet_section() {
         SheetText out;
         write_achievements_section(test.session, out);
-        return out.str();
+        return out.text();
     }
     TestSession test;
 };

@@ -97,7 +97,7 @@ TEST(NamedSpecialties, TheNamesStandAfterTheirSkillsOnTheSheet) {
     name_specialty_chain(s, SpecialtyChain::Extra_language);
     SheetText out;
     write_skills_section(s, out);
-    EXPECT_NE(out.str().find("\n    Extra_language_1" + std::string(8, ' ') + "   Rank  2   14/ 7/ 3 (Thuldan)\n"), std::string::npos);
+    EXPECT_NE(out.text().find("\n    Extra_language_1" + std::string(8, ' ') + "   Rank  2   14/ 7/ 3 (Thuldan)\n"), std::string::npos);
 }
 
 TEST(NamedSpecialties, EndOfInputEndsTheDialogue) {

@@ -43,7 +43,7 @@ struct MutationStage : ::testing::Test {
     std::string sheet() {
         SheetText out;
         write_mutations_section(*s, out);
-        return out.str();
+        return out.text();
     }
 };
 

@@ -652,7 +652,7 @@ protected:
     std::string section() const {
         SheetText out;
         write_perks_flaws_fx(s, out);
-        return out.str();
+        return out.text();
     }
 };
 
