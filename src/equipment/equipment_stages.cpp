@@ -7,8 +7,8 @@
 #include "equipment/armour.h"
 #include "equipment/equipment_item.h"
 #include "equipment/weapons.h"
-#include "shell/short_text.h"
 #include "shell/session.h"
+#include "shell/short_text.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "campaign/campaign_settings.h"
-#include "shell/short_text.h"
 #include "shell/session.h"
+#include "shell/short_text.h"
 #include "shell/text_cut.h"
 
 namespace {

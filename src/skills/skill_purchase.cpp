@@ -3,8 +3,8 @@
 #include <string>
 
 #include "sheet/sheet_format.h"
-#include "shell/short_text.h"
 #include "shell/session.h"
+#include "shell/short_text.h"
 #include "skills/skill_availability.h"
 #include "skills/skill_costs.h"
 

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "shell/short_text.h"
 #include "shell/session.h"
+#include "shell/short_text.h"
 #include "traits/mutation_tables.h"
 #include "traits/perk_tables.h"
 #include "traits/trait_stages.h"
