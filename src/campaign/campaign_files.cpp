@@ -1,12 +1,13 @@
 #include "campaign/campaign_files.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -180,33 +181,56 @@ void show_hint(Session& s, std::string_view hint) {
     end_run(s, RunEnd::Damaged_file, message);
 }
 
-// Opens a campaign file and shows its hint line; nullopt when there is no such file (a campaign kind's
-// first run). A file that is there but cannot be opened is as bad as a damaged one.
-std::optional<std::ifstream> open_campaign_file(Session& s, std::string_view file, std::string_view hint) {
-    errno = 0;
-    std::ifstream in(std::string(file), std::ios::binary);
-    const int error = errno;
-    if (!in.is_open()) {
+// Reads a campaign file through its descriptor and shows its hint line; nullopt when there is no such file (a
+// campaign kind's first run). A file that is there but cannot be opened or read is as bad as a damaged one.
+// Reading stops after `limit` bytes, or once `enough` says the bytes so far are all that will be used.
+template <typename Enough>
+std::optional<std::string> read_campaign_file(Session& s, std::string_view file, std::string_view hint,
+                                              std::size_t limit, Enough enough) {
+    const std::string name(file);
+    const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
         struct stat status {};
-        if (::stat(std::string(file).c_str(), &status) != 0 && (errno == ENOENT || errno == ENOTDIR))
-            return std::nullopt;
+        if (::stat(name.c_str(), &status) != 0 && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
         show_hint(s, hint);
         stop_on_damaged_file(s, file, reason(error));
     }
     show_hint(s, hint);
-    return in;
+    std::string bytes;
+    std::array<char, 4096> chunk;
+    while (bytes.size() < limit && !enough(bytes)) {
+        const ssize_t got = ::read(fd, chunk.data(), std::min(chunk.size(), limit - bytes.size()));
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            const int error = errno;
+            ::close(fd);
+            stop_on_damaged_file(s, file, reason(error));
+        }
+        if (got == 0) break;
+        bytes.append(chunk.data(), static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    return bytes;
 }
 
 void load_name_file(Session& s, const CampaignFileNames& names) {
-    std::optional<std::ifstream> in = open_campaign_file(s, names.name_file, names.name_hint);
-    if (!in) return;
+    // The lines after the last one used are never read.
+    const auto enough = [](const std::string& bytes) {
+        return static_cast<std::size_t>(std::ranges::count(bytes, '\n')) >= name_file_lines;
+    };
+    const std::optional<std::string> bytes =
+        read_campaign_file(s, names.name_file, names.name_hint, std::string::npos, enough);
+    if (!bytes) return;
     std::vector<std::string> lines;
-    errno = 0;
-    for (std::string line; lines.size() < name_file_lines && std::getline(*in, line);) {
+    for (std::size_t start = 0; lines.size() < name_file_lines && start < bytes->size();) {
+        std::size_t end = bytes->find('\n', start);
+        if (end == std::string::npos) end = bytes->size();
+        std::string line = bytes->substr(start, end - start);
         if (!line.empty() && line.back() == '\r') line.pop_back();  // "\r\n" as written; a bare "\n" as well
         lines.push_back(std::move(line));
+        start = end + 1;
     }
-    if (in->bad()) stop_on_damaged_file(s, names.name_file, reason(errno));
 
     std::size_t next = 0;
     walk_name_file(s.campaign, [&](std::string& field, std::size_t width) {
@@ -219,13 +243,11 @@ void load_name_file(Session& s, const CampaignFileNames& names) {
 }
 
 void load_definition_file(Session& s, const CampaignFileNames& names) {
-    std::optional<std::ifstream> in = open_campaign_file(s, names.definition_file, names.definition_hint);
-    if (!in) return;
-    std::string bytes(definition_file_size, '\0');  // anything after the last optional byte is ignored
-    errno = 0;
-    in->read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (in->bad()) stop_on_damaged_file(s, names.definition_file, reason(errno));
-    bytes.resize(static_cast<std::size_t>(in->gcount()));
+    // Anything after the last optional byte is ignored.
+    const std::optional<std::string> read = read_campaign_file(
+        s, names.definition_file, names.definition_hint, definition_file_size, [](const std::string&) { return false; });
+    if (!read) return;
+    const std::string& bytes = *read;
 
     CampaignSettings loaded = s.campaign;
     loaded.nyxhollow_rules = false;  // absent in the oldest files

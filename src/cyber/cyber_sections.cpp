@@ -42,7 +42,7 @@ const char* mechalus_line(int number) {
 
 }  // namespace
 
-void write_cybertech_section(const Session& s, std::ostream& out) {
+void write_cybertech_section(const Session& s, SheetText& out) {
     const Character& c = s.character;
     const bool mechalus = c.species == Species::Mechalus;
     for (int i = 1; i <= static_cast<int>(cybergear_entries); ++i) {
@@ -68,7 +68,7 @@ void write_cybertech_section(const Session& s, std::ostream& out) {
     out << "  Cyber Tolerance " << t.first << "/" << t.second << "/" << t.third << line_end << line_end;
 }
 
-void write_robot_parts_section(const Session& s, std::ostream& out) {
+void write_robot_parts_section(const Session& s, SheetText& out) {
     const Character& c = s.character;
     out << line_end << "Robot Parts:" << line_end << line_end;
     for (int i = 1; i <= part::count; ++i) {

@@ -1,6 +1,6 @@
 #include "equipment/equipment_item.h"
 
-#include <ostream>
+#include "sheet/sheet_format.h"
 #include <string>
 
 #include "rules/skill_catalogue.h"
@@ -44,7 +44,9 @@ std::int16_t equipment_skill_score(const Character& c, const SkillCatalogue& ski
 }
 
 void write_equipment_menu_row(Console& con, int row, std::string_view name, int score, std::string_view detail) {
-    con.write(menu_entry(row - 2, name));
+    ShortText entry;
+    append_menu_entry(entry, row - 2, name);
+    con.write(entry);
     con.move_to(score_column, row);
     if (score == equipment_unusable)
         con.write("unusable");
@@ -54,7 +56,7 @@ void write_equipment_menu_row(Console& con, int row, std::string_view name, int 
     con.write_line(detail);
 }
 
-void write_equipment_sheet_line(std::ostream& out, std::string_view name, int score, std::string_view detail) {
+void write_equipment_sheet_line(SheetText& out, std::string_view name, int score, std::string_view detail) {
     out << "    " << name;
     if (name.size() < sheet_name_width) out << std::string(sheet_name_width - name.size(), ' ');
     if (score == equipment_unusable)

@@ -2,11 +2,11 @@
 #pragma once
 
 #include <cstdint>
-#include <iosfwd>
 #include <string_view>
 
 #include "rules/skill_ids.h"
 #include "rules/types.h"
+#include "sheet/sheet_format.h"
 
 struct Character;
 class Console;
@@ -65,4 +65,4 @@ std::int16_t equipment_skill_score(const Character& character, const SkillCatalo
 void write_equipment_menu_row(Console& console, int row, std::string_view name, int score, std::string_view detail);
 
 // One line of the weapons or armour part of the sheet: the name in a field of 20, the score, the detail.
-void write_equipment_sheet_line(std::ostream& out, std::string_view name, int score, std::string_view detail);
+void write_equipment_sheet_line(SheetText& out, std::string_view name, int score, std::string_view detail);

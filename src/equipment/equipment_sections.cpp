@@ -13,7 +13,7 @@
 namespace {
 
 template <typename Catalogue, typename Chosen>
-void write_chosen_items(const Session& s, std::ostream& out, const Catalogue& catalogue, const Chosen& chosen) {
+void write_chosen_items(const Session& s, SheetText& out, const Catalogue& catalogue, const Chosen& chosen) {
     for (std::size_t i = 0; i < catalogue.size(); ++i) {
         if (!chosen[i + 1]) continue;
         const EquipmentItem& item = catalogue[i];
@@ -24,17 +24,17 @@ void write_chosen_items(const Session& s, std::ostream& out, const Catalogue& ca
 
 }  // namespace
 
-void write_weapons_section(const Session& s, std::ostream& out) {
+void write_weapons_section(const Session& s, SheetText& out) {
     write_chosen_items(s, out, weapon_catalogue, s.character.weapons);
 }
 
-void write_armour_section(const Session& s, std::ostream& out) {
+void write_armour_section(const Session& s, SheetText& out) {
     write_chosen_items(s, out, armour_catalogue, s.character.armour);
 }
 
 // Per category, from the progress level at which it exists: its heading, the items carried with their counts,
 // and for a hero five empty lines to add equipment by hand.
-void write_gear_section(const Session& s, std::ostream& out) {
+void write_gear_section(const Session& s, SheetText& out) {
     if (carries_no_gear(s)) {
         write_line_ends(out, 10);
         return;

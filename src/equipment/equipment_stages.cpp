@@ -8,6 +8,7 @@
 #include "equipment/equipment_item.h"
 #include "equipment/weapons.h"
 #include "shell/session.h"
+#include "shell/short_text.h"
 
 namespace {
 
@@ -204,6 +205,7 @@ void gear_menu(Session& s, GearCategory category) {
     GearOffers offered = reset_gear_category(s, category);
     const int n = static_cast<int>(row.items.size());
     Console& con = s.console;
+    ShortText entry;
     for (;;) {
         con.clear_screen();
         con.write_line(row.menu_title);
@@ -212,8 +214,12 @@ void gear_menu(Session& s, GearCategory category) {
             if (counts[i] == most_gear) offered[i] = false;
             if (!offered[i]) continue;
             place_gear_item(con, row, i);
-            con.write(std::string(number_pad(counts[i])) + std::to_string(counts[i]) + "  " +
-                      menu_entry(i, row.items[i - 1].name));
+            entry.clear();
+            entry += number_pad(counts[i]);
+            append_number(entry, counts[i]);
+            entry += "  ";
+            append_menu_entry(entry, i, row.items[i - 1].name);
+            con.write(entry);
         }
         write_at(con, 1, 24, "     0. DONE");
         write_at(con, gear_right_column, 24, "Enter your choice: ");

@@ -235,12 +235,16 @@ ordered_json robot_parts(const Character& c) {
 
 // The notes at the end of a hero's sheet, one entry per line the sheet writes (empty lines left out).
 ordered_json notes(const Session& s) {
-    std::ostringstream out;
+    SheetText out;
     write_sheet_notes(s, out);
     ordered_json list = ordered_json::array();
-    std::istringstream lines(out.str());
-    for (std::string line; std::getline(lines, line);)
-        if (!trimmed(line).empty()) list.push_back(line);
+    std::string_view rest = out.text();
+    while (!rest.empty()) {
+        const std::size_t end = rest.find('\n');
+        const std::string_view line = rest.substr(0, end);
+        if (!trimmed(line).empty()) list.push_back(std::string(line));
+        rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
+    }
     return list;
 }
 

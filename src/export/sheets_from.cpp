@@ -105,9 +105,9 @@ SheetFromRecord sheet_from_record_line(std::string_view line) {
     session.skills.apply_campaign_fx_costs(session.campaign);
     session.run.sheet_file_name = result.sheet_file;
 
-    std::ostringstream sheet;
+    SheetText sheet;
     write_sheet(session, sheet);
-    result.sheet = sheet.str();
+    result.sheet = sheet.text();
     return result;
 }
 

@@ -1,6 +1,8 @@
 #include "program/run_flow.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -15,6 +17,7 @@
 #include "foundation/ability_scores.h"
 #include "foundation/profession_choice.h"
 #include "foundation/species_choice.h"
+#include "sheet/sheet_format.h"
 #include "sheet/sheet_writer.h"
 #include "shell/safe_save.h"
 #include "shell/session.h"
@@ -46,11 +49,11 @@ std::string why(int error) { return error ? std::strerror(error) : "unknown erro
 
 // Writes the finished sheet; on failure the user picks another file and the character is kept.
 void write_sheet_file(Session& s) {
-    std::ostringstream sheet;
+    SheetText sheet;
     write_sheet(s, sheet);
-    const std::string text = sheet.str();
+    const std::string& text = sheet.text();
     for (;;) {
-        choose_sheet_file(s).close();
+        choose_sheet_file(s);
         s.take_back.file_saved("Nothing to take back: the sheet is saved.");
         // The sheet replaces an old one only once it is written in full.
         const std::optional<std::string> failure = save_file(s.run.sheet_file_name, text);
@@ -305,7 +308,13 @@ bool is_pipe(const std::string& name) {
     return ::stat(name.c_str(), &status) == 0 && S_ISFIFO(status.st_mode);
 }
 
-bool can_open_for_reading(const std::string& name) { return is_pipe(name) || std::ifstream(name).is_open(); }
+bool can_open_for_reading(const std::string& name) {
+    if (is_pipe(name)) return true;
+    const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    ::close(fd);
+    return true;
+}
 
 // A typed name must name a file here, not somewhere else: no path separators, no control characters.
 const char* unusable_file_name(const std::string& name) {
@@ -336,7 +345,7 @@ std::string propose_sheet_file_name(std::string_view character_name) {
     }
 }
 
-std::ofstream choose_sheet_file(Session& s) {
+void choose_sheet_file(Session& s) {
     Console& con = s.console;
     std::string problem;  // why the last attempt failed, shown on the fresh screen
     for (;;) {
@@ -375,10 +384,11 @@ std::ofstream choose_sheet_file(Session& s) {
             if (create) {
                 errno = 0;
                 // Opened without truncating: an old sheet is kept until the new one is complete.
-                std::ofstream file(name, std::ios::out | std::ios::app | std::ios::binary);
-                if (file.is_open()) {
+                const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+                if (fd >= 0) {
+                    ::close(fd);
                     s.run.sheet_file_name = name;
-                    return file;
+                    return;
                 }
                 problem = "Could not create " + name + ": " + why(errno) + ".";
                 break;

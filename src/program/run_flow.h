@@ -1,7 +1,8 @@
 // The program's main line: tables, title screen, campaign setup, then one pass per character.
 #pragma once
 
-#include <fstream>
+#include <string>
+#include <string_view>
 
 struct Session;
 
@@ -15,9 +16,9 @@ void reset_character(Session& session);
 void choose_role(Session& session);
 // Shows species, profession and career and asks whether to keep them; false means start the character again.
 bool confirm_foundation(Session& session);
-// The file-name dialogue; sets the run's sheet file name and returns the file, created when it is new and
+// The file-name dialogue; sets the run's sheet file name once that file is there: created when it is new,
 // opened without losing what an existing one holds.
-std::ofstream choose_sheet_file(Session& session);
+void choose_sheet_file(Session& session);
 // The proposal made from a character's name: its first 8 characters, ".txt", cleaned of dots, commas and
 // blanks (and of path separators and control characters, so that the sheet always lands in the current
 // directory under the name reported).

@@ -5,23 +5,19 @@
 
 namespace {
 
-// Ability groups by SkillId range; each group starts at the broad skill named here.
-AbilityGroup group_of(SkillId id) {
-    if (id >= skill::Diabolism) return AbilityGroup::FX;
-    if (id >= skill::Culture) return AbilityGroup::Personality;
-    if (id >= skill::Administration) return AbilityGroup::Will;
-    if (id >= skill::Business) return AbilityGroup::Intelligence;
-    if (id >= skill::Movement) return AbilityGroup::Constitution;
-    if (id >= skill::Acrobatics) return AbilityGroup::Dexterity;
-    return AbilityGroup::Strength;
+// Ability groups by SkillId range (SkillCatalogue::group_starts).
+constexpr AbilityGroup group_of(SkillId id) {
+    std::size_t group = std::size(SkillCatalogue::group_starts) - 1;
+    while (group > 0 && id < SkillCatalogue::group_starts[group]) --group;
+    return static_cast<AbilityGroup>(group);
 }
 
-std::optional<Ability> ability_of_group(AbilityGroup group) {
+constexpr std::optional<Ability> ability_of_group(AbilityGroup group) {
     if (group == AbilityGroup::FX) return std::nullopt;
     return static_cast<Ability>(group);
 }
 
-std::optional<Ability> governing(Gov gov, AbilityGroup group) {
+constexpr std::optional<Ability> governing(Gov gov, AbilityGroup group) {
     switch (gov) {
         case Gov::Group: return ability_of_group(group);
         case Gov::None: return std::nullopt;
@@ -46,42 +42,44 @@ constexpr std::array robot_unusable{
     skill::Biokinesis,         skill::Creativity,
 };
 
-}  // namespace
+// The catalogue as the table gives it, made while the program is compiled: every catalogue starts as a copy.
+struct CatalogueStart {
+    std::array<SkillEntry, skill::Last + 1> entries{};
+    std::array<SkillId, broad_skill_count + 1> broad_by_ordinal{};
+};
 
-SkillCatalogue::SkillCatalogue() {
+constexpr CatalogueStart catalogue_start = [] {
+    CatalogueStart start;
     int ordinal = 0;
+    SkillId last_broad = skill::None;
     for (SkillId id = 0; id <= skill::Last; ++id) {
         const SkillRow& row = skill_data::rows[id];
-        SkillEntry& entry = entries_[id];
+        SkillEntry& entry = start.entries[id];
         entry.name = row.name;
         entry.base_cost = row.base_cost;
         entry.general_fx_cost = row.general_fx_cost;
         if (id == skill::None) continue;
         entry.ability_group = group_of(id);
         entry.governing_ability = governing(row.governing, entry.ability_group);
-        if (!is_specialty(id)) {
+        if (entry.name.starts_with("  ")) {
+            entry.parent = last_broad;
+        } else {
+            last_broad = id;
             entry.broad_ordinal = static_cast<std::uint8_t>(++ordinal);
-            broad_by_ordinal_[ordinal] = id;
+            start.broad_by_ordinal[static_cast<std::size_t>(ordinal)] = id;
         }
     }
-    derive_skill_parents();
-}
+    return start;
+}();
+
+}  // namespace
+
+SkillCatalogue::SkillCatalogue()
+    : entries_(catalogue_start.entries), broad_by_ordinal_(catalogue_start.broad_by_ordinal) {}
 
 SkillId SkillCatalogue::broad_skill_by_ordinal(int ordinal) const {
     if (ordinal < 1 || ordinal > broad_skill_count) return skill::None;
     return broad_by_ordinal_[ordinal];
-}
-
-void SkillCatalogue::derive_skill_parents() {
-    SkillId last_broad = skill::None;
-    for (SkillId id = 1; id <= skill::Last; ++id) {
-        if (is_specialty(id)) {
-            entries_[id].parent = last_broad;
-        } else {
-            entries_[id].parent = skill::None;
-            last_broad = id;
-        }
-    }
 }
 
 void SkillCatalogue::apply_campaign_fx_costs(const CampaignSettings& campaign) {

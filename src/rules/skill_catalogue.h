@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <iterator>
 #include <optional>
 #include <string_view>
 
@@ -16,6 +17,11 @@ enum class AbilityGroup : std::uint8_t { Strength, Dexterity, Constitution, Inte
 inline constexpr int broad_skill_count = 72;
 // The home-made species' free-skill menu offers the broad skills up to Telepathy.
 inline constexpr int last_free_skill_ordinal = 47;
+
+// The SkillIds of one ability group: the groups follow each other in SkillId order.
+struct SkillRange {
+    SkillId first = 1, last = 0;  ///< empty by default
+};
 
 struct SkillEntry {
     std::string_view name;
@@ -36,13 +42,21 @@ public:
     std::string_view skill_name(SkillId id) const { return entries_[id].name; }
     bool is_specialty(SkillId id) const { return entries_[id].name.starts_with("  "); }
     AbilityGroup ability_group(SkillId id) const { return entries_[id].ability_group; }
+    // Each group starts at the broad skill named here.
+    static constexpr SkillId group_starts[] = {skill::Armor_Operation, skill::Acrobatics, skill::Movement,
+                                               skill::Business,        skill::Administration, skill::Culture,
+                                               skill::Diabolism};
+    static constexpr SkillRange group_skills(AbilityGroup group) {
+        const auto g = static_cast<std::size_t>(group);
+        constexpr std::size_t groups = std::size(group_starts);
+        if (g >= groups) return {};
+        return {group_starts[g], g + 1 < groups ? static_cast<SkillId>(group_starts[g + 1] - 1) : skill::Last};
+    }
     std::optional<Ability> governing_ability(SkillId id) const { return entries_[id].governing_ability; }
     int broad_ordinal(SkillId id) const { return entries_[id].broad_ordinal; }
     // Argument 1..72; anything else gives skill::None.
     SkillId broad_skill_by_ordinal(int ordinal) const;
 
-    // Fills the parent column from the names (a pure function of the names; safe to repeat).
-    void derive_skill_parents();
     // Chooses the FX price column of SkillIds 281..453 for the campaign.
     void apply_campaign_fx_costs(const CampaignSettings& campaign);
     // Marks the 18 skills a robot may never buy.

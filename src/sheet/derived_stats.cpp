@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
-#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -126,11 +125,11 @@ bool psionic(const Session& s) {
 }
 
 // One " _" per point: a row of boxes to tick.
-void write_boxes(std::ostream& out, int count) {
+void write_boxes(SheetText& out, int count) {
     for (int i = 0; i < count; ++i) out << " _";
 }
 
-void write_rate(std::ostream& out, std::string_view label, int value) {
+void write_rate(SheetText& out, std::string_view label, int value) {
     out << label;
     write_padded(out, value);
     out << line_end;
@@ -359,7 +358,7 @@ DerivedStats derive_stats(const Session& s) {
 
 // ---- Texts -------------------------------------------------------------------------------------------------
 
-void write_step_text(std::ostream& out, int value, bool supporting_cast) {
+void write_step_text(SheetText& out, int value, bool supporting_cast) {
     if (supporting_cast) {
         out << "  ";
         if (value < -99 || value > 99) return;
@@ -386,14 +385,14 @@ void write_step_text(std::ostream& out, int value, bool supporting_cast) {
         out << '+' << value << " steps";
 }
 
-void write_signed(std::ostream& out, int value) {
+void write_signed(SheetText& out, int value) {
     if (value > 0) out << '+';
     if (value != 0) out << value;
 }
 
 // ---- Sheet blocks ------------------------------------------------------------------------------------------
 
-void write_ability_modifiers(const Session& s, std::ostream& out, Ability ability) {
+void write_ability_modifiers(const Session& s, SheetText& out, Ability ability) {
     const Character& c = s.character;
     const std::optional<int> modifier = resistance_modifier(c, ability);
     if (!modifier) return;
@@ -403,7 +402,7 @@ void write_ability_modifiers(const Session& s, std::ostream& out, Ability abilit
     out << "   Damage Adjustment " << (d > 0 ? "+" : "") << d;
 }
 
-void write_actions_and_action_check(const Session& s, std::ostream& out) {
+void write_actions_and_action_check(const Session& s, SheetText& out) {
     const Character& c = s.character;
     const ActionCheckScores check = action_check_scores(action_check_score(c));
     out << "Actions per round: " << actions_per_round(s) << line_end << line_end;
@@ -422,7 +421,7 @@ struct Damage {
 
 // Damage dice separated by "/", each with its signed adjustment and the kind of damage: "d6+1s/d6+3s/d4+1w".
 std::string damage_text(std::initializer_list<Damage> dice) {
-    std::ostringstream text;
+    SheetText text;
     std::string_view separator;
     for (const Damage& die : dice) {
         text << separator << die.die;
@@ -430,7 +429,7 @@ std::string damage_text(std::initializer_list<Damage> dice) {
         text << die.kind;
         separator = "/";
     }
-    return text.str();
+    return text.text();
 }
 
 }  // namespace
@@ -489,7 +488,7 @@ std::string unarmed_combat_modifier(const Session& s) {
     return "+d4";
 }
 
-void write_attacks(const Session& s, std::ostream& out) {
+void write_attacks(const Session& s, SheetText& out) {
     const Character& c = s.character;
     const int d = damage_adjustment(c);
 
@@ -519,7 +518,7 @@ void write_attacks(const Session& s, std::ostream& out) {
     out << std::string(37, ' ') << "unarmed combat modifier " << unarmed_combat_modifier(s) << line_end;
 }
 
-void write_defenses(const Session& s, std::ostream& out) {
+void write_defenses(const Session& s, SheetText& out) {
     const Character& c = s.character;
     out << "Defenses:" << line_end;
     if (rank(c, skill::Dodge) > 0) out << "  Dodge" << line_end;
@@ -537,7 +536,7 @@ void write_defenses(const Session& s, std::ostream& out) {
     if (wears_armour) out << "  Armor:" << line_end;
 }
 
-void write_robot_casing(const Session& s, std::ostream& out) {
+void write_robot_casing(const Session& s, SheetText& out) {
     const Character& c = s.character;
     if (!c.is_robot() || c.supporting_cast) return;
     const std::size_t part = casing_part(c);
@@ -548,7 +547,7 @@ void write_robot_casing(const Session& s, std::ostream& out) {
     out << "    " << casing.name << "     " << casing.protection << line_end;
 }
 
-void write_movement_rates(const Session& s, std::ostream& out) {
+void write_movement_rates(const Session& s, SheetText& out) {
     const Character& c = s.character;
     const MovementRates m = movement_rates(s);
     out << line_end << "COMBAT MOVEMENT RATES" << line_end;
@@ -568,7 +567,7 @@ void write_movement_rates(const Session& s, std::ostream& out) {
     out << line_end;
 }
 
-void write_durability(const Session& s, std::ostream& out) {
+void write_durability(const Session& s, SheetText& out) {
     const Character& c = s.character;
     const DurabilityRatings d = durability_ratings(c);
     auto rating = [&out](std::string_view label, int value) {
@@ -593,7 +592,7 @@ std::optional<int> psionic_energy_points(const Session& s) {
     return *points + s.character.achievements[benefit::Another_Psionic_Energy_Point];
 }
 
-void write_psionic_energy(const Session& s, std::ostream& out) {
+void write_psionic_energy(const Session& s, SheetText& out) {
     const std::optional<int> points = psionic_energy_points(s);
     if (!points) return;
     const int total = *points;

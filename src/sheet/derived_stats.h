@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "cyber/cybergear.h"
 #include "cyber/robot_parts.h"
 #include "rules/types.h"
+#include "sheet/sheet_format.h"
 #include "skills/achievement_table.h"
 #include "traits/mutation_tables.h"
 #include "traits/perk_tables.h"
@@ -88,6 +88,6 @@ const char* action_check_die(int modifier);
 
 // A resistance modifier as the ability row shows it: a hero's nine blanks and "+1 step ", a supporting cast's
 // "  [+1]".
-void write_step_text(std::ostream& out, int value, bool supporting_cast);
+void write_step_text(SheetText& out, int value, bool supporting_cast);
 // "+" and the value when positive, the value when negative, nothing for 0.
-void write_signed(std::ostream& out, int value);
+void write_signed(SheetText& out, int value);

@@ -12,21 +12,21 @@
 
 namespace {
 
-void write_lines(std::ostream& out, std::initializer_list<std::string_view> lines) {
+void write_lines(SheetText& out, std::initializer_list<std::string_view> lines) {
     for (std::string_view line : lines) out << line << line_end;
 }
 
-void write_empty_line(std::ostream& out) { out << line_end; }
+void write_empty_line(SheetText& out) { out << line_end; }
 
 int rank(const Character& c, SkillId id) { return c.skill_rank[id]; }
 
-void write_last_resorts(const Character& c, std::ostream& out) {
+void write_last_resorts(const Character& c, SheetText& out) {
     if (c.last_resorts == 0) return;
     write_lines(out, {"Mark off last resort points that were used already,",
                       "  & any achievement points that were spent for more.", ""});
 }
 
-void write_adept(const Character& c, std::ostream& out) {
+void write_adept(const Character& c, SheetText& out) {
     if (c.profession != Profession::Adept) return;
     write_lines(out, {"Mark off any FX points for abilities made permanent.", ""});
 }
@@ -40,7 +40,7 @@ std::string_view weren_penalty_line(int steps) {
     }
 }
 
-void write_built_in_species(const Character& c, std::ostream& out) {
+void write_built_in_species(const Character& c, SheetText& out) {
     switch (c.species) {
         case Species::Kinori:
             write_lines(out, {"  -- natural armor d4(LI)/d4(HI)/d4(En)",
@@ -131,7 +131,7 @@ std::string_view policy_text(std::uint8_t value, std::string_view none, std::str
     }
 }
 
-void write_home_made_species(const Session& s, std::ostream& out) {
+void write_home_made_species(const Session& s, SheetText& out) {
     const Character& c = s.character;
     if (c.home_made_slot == 0 || c.home_made_slot > home_made_species_slots) return;
     const HomeMadeSpecies& race = s.campaign.slot(c.home_made_slot);
@@ -156,7 +156,7 @@ int power_martial_arts_knockout_penalty(int r) {
     return r / 3;
 }
 
-void write_power_martial_arts_knockout(const Character& c, std::ostream& out) {
+void write_power_martial_arts_knockout(const Character& c, SheetText& out) {
     const int r = rank(c, skill::Power_martial_arts);
     if (r < 3) return;
     out << "Power martial arts rank " << r << " Amazing success requires" << line_end;
@@ -164,14 +164,14 @@ void write_power_martial_arts_knockout(const Character& c, std::ostream& out) {
         << " or be knocked out." << line_end;
 }
 
-void write_situation_bonus(const Session& s, std::ostream& out, std::string_view who, SkillId skill) {
+void write_situation_bonus(const Session& s, SheetText& out, std::string_view who, SkillId skill) {
     write_empty_line(out);
     out << "This " << who << " chose a situation bonus" << line_end;
     out << "  (-d4 instead of +d0) in " << s.skills.skill_name(skill) << "." << line_end;
     write_empty_line(out);
 }
 
-void write_situation_bonuses(const Session& s, std::ostream& out) {
+void write_situation_bonuses(const Session& s, SheetText& out) {
     const Character& c = s.character;
     if (c.profession == Profession::CombatSpec || c.fantasy_class == FantasyClass::Fighter)
         write_situation_bonus(s, out, "combat specialist", c.combat_specialty);
@@ -192,7 +192,7 @@ constexpr std::array<RangedSkill, 6> ranged_skills{{
     {skill::Sling, 3, 6, 0},
 }};
 
-void write_ranged_skill_ranks(const Session& s, std::ostream& out) {
+void write_ranged_skill_ranks(const Session& s, SheetText& out) {
     const Character& c = s.character;
     auto pass = [&](int RangedSkill::*from, std::string_view ending) {
         for (const RangedSkill& ranged : ranged_skills) {
@@ -207,7 +207,7 @@ void write_ranged_skill_ranks(const Session& s, std::ostream& out) {
     pass(&RangedSkill::rate_of_fire_from, " gives increased rate of fire.");
 }
 
-void write_austrin_gun_bonus(const Session& s, std::ostream& out) {
+void write_austrin_gun_bonus(const Session& s, SheetText& out) {
     const Character& c = s.character;
     if (c.nation != Nation::Austrin) return;
     write_empty_line(out);
@@ -217,7 +217,7 @@ void write_austrin_gun_bonus(const Session& s, std::ostream& out) {
     write_empty_line(out);
 }
 
-void write_nation(const Character& c, std::ostream& out) {
+void write_nation(const Character& c, SheetText& out) {
     switch (c.nation) {
         case Nation::Borealin: write_lines(out, {"The Borealin intelligence bonus has been applied."}); break;
         case Nation::Independent: write_lines(out, {"The Independent last resort point bonus has been given."}); break;
@@ -257,7 +257,7 @@ void write_nation(const Character& c, std::ostream& out) {
     }
 }
 
-void write_diplomat(const Character& c, std::ostream& out) {
+void write_diplomat(const Character& c, SheetText& out) {
     if (c.profession != Profession::Diplomat) return;
     write_lines(out, {"Check with your referee about this diplomat's conatcts.", ""});
 }
@@ -267,17 +267,17 @@ std::string_view resistance_ability(std::uint8_t choice) {
     return choice < names.size() ? names[choice] : std::string_view{};
 }
 
-void write_resistance_bonus(std::ostream& out, std::string_view who, std::uint8_t choice) {
+void write_resistance_bonus(SheetText& out, std::string_view who, std::uint8_t choice) {
     out << "This " << who << " chose a resistance modifier bonus" << line_end;
     out << "  for " << resistance_ability(choice) << " (already applied.)" << line_end;
 }
 
-void write_resistance_bonuses(const Character& c, std::ostream& out) {
+void write_resistance_bonuses(const Character& c, SheetText& out) {
     if (c.profession == Profession::FreeAgent) write_resistance_bonus(out, "free agent", c.free_agent_resistance_bonus);
     if (c.nation == Nation::Concordan) write_resistance_bonus(out, "Concordan", c.concordan_resistance_bonus);
 }
 
-void write_fantasy_race(const Character& c, std::ostream& out) {
+void write_fantasy_race(const Character& c, SheetText& out) {
     switch (c.species) {
         case Species::Dwarf:
             write_lines(out, {"Dwarf:", "  -- +2 on resistance modifiers against Arcane and Faith FX",
@@ -307,7 +307,7 @@ void write_fantasy_race(const Character& c, std::ostream& out) {
     }
 }
 
-void write_fantasy_class(const Character& c, std::ostream& out) {
+void write_fantasy_class(const Character& c, SheetText& out) {
     switch (c.fantasy_class) {
         case FantasyClass::Paladin:
             write_lines(out, {"Paladin:", "  -- Successful awareness check detects evil intent up to 20 meters",
@@ -346,7 +346,7 @@ constexpr std::array<std::string_view, ability_count> over_maximum_lines{
     "Special circumstances allowed personality over racial maximum.",
 };
 
-void write_adjustments_made(const Character& c, std::ostream& out) {
+void write_adjustments_made(const Character& c, SheetText& out) {
     if (rank(c, skill::Power_martial_arts) >= 4)
         write_lines(out, {"Power martial arts bonus to strength resistance has been applied."});
     if (rank(c, skill::Defensive_martial_arts) >= 4)
@@ -374,18 +374,18 @@ void write_adjustments_made(const Character& c, std::ostream& out) {
         if (c.abilities[a] > c.ability_max[a]) write_lines(out, {over_maximum_lines[a]});
 }
 
-void write_book_references(const Character& c, std::ostream& out) {
+void write_book_references(const Character& c, SheetText& out) {
     if (c.weapon_chosen) write_lines(out, {"Check Player's Handbook for accuracy, range, etc. on weapons."});
     if (c.armour_chosen) write_lines(out, {"Check Player's Handbook for more on your armor."});
 }
 
-void write_unlisted_fx(const Character& c, std::ostream& out) {
+void write_unlisted_fx(const Character& c, SheetText& out) {
     if (c.unlisted_fx_points <= 0) return;
     out << "You spent " << c.unlisted_fx_points << " skill points on unlisted FX." << line_end;
     write_line_ends(out, 10);  // room to write the FX in by hand
 }
 
-void write_campaign_restrictions(const CampaignSettings& campaign, std::ostream& out) {
+void write_campaign_restrictions(const CampaignSettings& campaign, SheetText& out) {
     switch (campaign.mutants_policy) {
         case 1: write_lines(out, {"This is a no-mutants campaign."}); break;
         case 2: write_lines(out, {"In this campaign, only humans and nonstandard races can be mutants."}); break;
@@ -408,7 +408,7 @@ void write_campaign_restrictions(const CampaignSettings& campaign, std::ostream&
 
 }  // namespace
 
-void write_sheet_notes(const Session& s, std::ostream& out) {
+void write_sheet_notes(const Session& s, SheetText& out) {
     const Character& c = s.character;
     if (c.supporting_cast) return;
     write_last_resorts(c, out);

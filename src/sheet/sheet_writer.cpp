@@ -21,7 +21,7 @@ bool is_hero(const Character& c) { return !c.supporting_cast; }
 std::string_view or_dashes(std::string_view name) { return name.empty() ? character_traits[0] : name; }
 
 // Diplomats and Adepts name the secondary profession whose prices they pay.
-void write_secondary_profession(const Character& c, std::ostream& out) {
+void write_secondary_profession(const Character& c, SheetText& out) {
     if (!has_secondary_professions(c)) return;
     out << "  Secondary:     ";
     std::string_view separator;
@@ -32,7 +32,7 @@ void write_secondary_profession(const Character& c, std::ostream& out) {
     out << line_end;
 }
 
-void write_hero_identity(const Session& s, std::ostream& out) {
+void write_hero_identity(const Session& s, SheetText& out) {
     const Character& c = s.character;
     const CampaignSettings& campaign = s.campaign;
     const PersonalityNames p = personality_names(c);
@@ -63,7 +63,7 @@ void write_hero_identity(const Session& s, std::ostream& out) {
     out << line_end;
 }
 
-void write_supporting_identity(const Session& s, std::ostream& out) {
+void write_supporting_identity(const Session& s, SheetText& out) {
     const Character& c = s.character;
     const PersonalityNames p = personality_names(c);
     out << c.name << "  " << c.species_name << "  " << gender_text(c) << "  " << c.profession_name
@@ -76,7 +76,7 @@ void write_supporting_identity(const Session& s, std::ostream& out) {
 
 // ---- Sheet sections in order -------------------------------------------------------------------------------
 
-void write_header(const Session& s, std::ostream& out) {
+void write_header(const Session& s, SheetText& out) {
     out << "                KORVESSAN" << line_end;
     if (is_hero(s.character)) {
         out << "        Science Fiction Roleplaying" << line_end;
@@ -87,7 +87,7 @@ void write_header(const Session& s, std::ostream& out) {
     out << line_end;
 }
 
-void write_identity(const Session& s, std::ostream& out) {
+void write_identity(const Session& s, SheetText& out) {
     if (is_hero(s.character))
         write_hero_identity(s, out);
     else
@@ -98,7 +98,7 @@ constexpr std::array<std::string_view, ability_count> ability_labels{
     "Strength       ", "Dexterity      ", "Constitution   ", "Intelligence   ", "Will           ", "Personality    ",
 };
 
-void write_ability_table(const Session& s, std::ostream& out) {
+void write_ability_table(const Session& s, SheetText& out) {
     const Character& c = s.character;
     if (is_hero(c)) out << "ABILITY      Score  Untrained   Res.Mod." << line_end;
     for (int a = 0; a < ability_count; ++a) {
@@ -115,7 +115,7 @@ void write_ability_table(const Session& s, std::ostream& out) {
     out << line_end;
 }
 
-void write_attacks_and_weapons(const Session& s, std::ostream& out) {
+void write_attacks_and_weapons(const Session& s, SheetText& out) {
     const Character& c = s.character;
     write_attacks(s, out);
     out << "  Weapons:" << line_end;
@@ -126,7 +126,7 @@ void write_attacks_and_weapons(const Session& s, std::ostream& out) {
     write_line_ends(out, is_hero(c) ? 5 : 1);
 }
 
-void write_defenses_and_armour(const Session& s, std::ostream& out) {
+void write_defenses_and_armour(const Session& s, SheetText& out) {
     const Character& c = s.character;
     write_defenses(s, out);
     if (c.armour_chosen) {
@@ -137,14 +137,14 @@ void write_defenses_and_armour(const Session& s, std::ostream& out) {
     write_line_ends(out, is_hero(c) ? 3 : 1);
 }
 
-void write_skills_and_perks(const Session& s, std::ostream& out) {
+void write_skills_and_perks(const Session& s, SheetText& out) {
     write_skills_section(s, out);
     out << line_end;
     write_perks_flaws_fx(s, out);
     out << line_end;
 }
 
-void write_point_totals(const Session& s, std::ostream& out) {
+void write_point_totals(const Session& s, SheetText& out) {
     const Character& c = s.character;
     if (!is_hero(c)) return;
     const int level = c.level;
@@ -159,7 +159,7 @@ void write_point_totals(const Session& s, std::ostream& out) {
 }
 
 // Blank fields the player fills in by hand.
-void write_personal_data(const Session& s, std::ostream& out) {
+void write_personal_data(const Session& s, SheetText& out) {
     out << line_end << "PERSONAL DATA:" << line_end << line_end;
     out << "  Age:      Height:       Weight:" << line_end << line_end;
     out << "  Appearance:" << line_end << line_end << line_end;
@@ -171,7 +171,7 @@ void write_personal_data(const Session& s, std::ostream& out) {
     out << "  Wealth:" << line_end << line_end;
 }
 
-void write_equipment(const Session& s, std::ostream& out) {
+void write_equipment(const Session& s, SheetText& out) {
     out << "EQUIPMENT: " << line_end;
     write_gear_section(s, out);
     if (s.character.is_robot()) write_robot_parts_section(s, out);
@@ -185,7 +185,7 @@ bool has_cybertech_block(const Session& s) {
     return c.species == Species::Sandman || has_mechalus_cybergear(s) || s.campaign.progress_level > 5;
 }
 
-void write_cybertech(const Session& s, std::ostream& out) {
+void write_cybertech(const Session& s, SheetText& out) {
     if (!has_cybertech_block(s)) return;
     const bool hero = is_hero(s.character);
     if (hero) out << "Cybertech                    Notes" << line_end;
@@ -194,7 +194,7 @@ void write_cybertech(const Session& s, std::ostream& out) {
 }
 
 // A supporting-cast sheet ends with a line end where a hero's adventure log begins.
-void write_adventure_log(const Session& s, std::ostream& out) {
+void write_adventure_log(const Session& s, SheetText& out) {
     if (!is_hero(s.character)) {
         out << line_end;
         return;
@@ -203,7 +203,7 @@ void write_adventure_log(const Session& s, std::ostream& out) {
     write_line_ends(out, 10);
 }
 
-void write_closing_lines(const Session& s, std::ostream& out) {
+void write_closing_lines(const Session& s, SheetText& out) {
     if (!is_hero(s.character)) return;
     write_sheet_notes(s, out);
     out << line_end;
@@ -214,7 +214,7 @@ void write_closing_lines(const Session& s, std::ostream& out) {
 
 }  // namespace
 
-void write_sheet(const Session& session, std::ostream& out) {
+void write_sheet(const Session& session, SheetText& out) {
     write_header(session, out);
     write_identity(session, out);
     write_ability_table(session, out);

@@ -1,8 +1,8 @@
 // The character sheet: the section order and the sections the writer owns.
 #pragma once
 
-#include <ostream>
+#include "sheet/sheet_format.h"
 
 struct Session;
 
-void write_sheet(const Session& session, std::ostream& out);
+void write_sheet(const Session& session, SheetText& out);

@@ -4,6 +4,7 @@
 
 #include "campaign/campaign_settings.h"
 #include "shell/session.h"
+#include "shell/short_text.h"
 #include "shell/text_cut.h"
 
 namespace {
@@ -141,12 +142,8 @@ void write_at(Console& console, int column, int row, std::string_view text) {
     console.write(text);
 }
 
-std::string_view number_pad(int n) { return (n >= 0 && n <= 9) ? " " : ""; }
-
 std::string menu_entry(int n, std::string_view text) {
-    std::string entry(number_pad(n));
-    entry += std::to_string(n);
-    entry += ". ";
-    entry += text;
+    std::string entry;
+    append_menu_entry(entry, n, text);
     return entry;
 }

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "shell/short_text.h"
+
 class Console;
 struct Session;
 
@@ -64,10 +66,18 @@ std::string read_text(Session& session, std::size_t max_length);
 void place_menu_entry(Console& console, int n, int columns);
 
 // The text written before a number 0..99 so that it fills two columns.
-std::string_view number_pad(int n);
+inline std::string_view number_pad(int n) { return (n >= 0 && n <= 9) ? " " : ""; }
 
 // Writes text at a screen position (1-based; an off-screen position leaves the cursor where it is).
 void write_at(Console& console, int column, int row, std::string_view text);
 
 // number_pad, the number, ". " and the text: the common form of a menu entry.
 std::string menu_entry(int n, std::string_view text);
+// menu_entry put at the end of the text (a std::string or a ShortText).
+template <typename Text>
+void append_menu_entry(Text& entry, int n, std::string_view text) {
+    entry += number_pad(n);
+    append_number(entry, n);
+    entry += ". ";
+    entry += text;
+}

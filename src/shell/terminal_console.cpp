@@ -3,6 +3,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
+
+#include "shell/short_text.h"
 
 namespace {
 
@@ -19,29 +22,45 @@ void write_all(int fd, std::string_view bytes) {
 }  // namespace
 
 void TerminalConsole::flush() {
-    write_all(out_, pending_);
-    pending_.clear();
+    write_all(out_, std::string_view(pending_.data(), pending_size_));
+    pending_size_ = 0;
 }
 
-void TerminalConsole::clear_screen() { pending_ += "\x1b[2J\x1b[H"; }
+void TerminalConsole::put(std::string_view bytes) {
+    if (bytes.empty()) return;  // an empty view may hold no pointer at all
+    if (bytes.size() > pending_.size() - pending_size_) {
+        flush();
+        if (bytes.size() > pending_.size()) return write_all(out_, bytes);
+    }
+    std::memcpy(pending_.data() + pending_size_, bytes.data(), bytes.size());
+    pending_size_ += bytes.size();
+}
+
+void TerminalConsole::clear_screen() { put("\x1b[2J\x1b[H"); }
 
 void TerminalConsole::move_to(int column, int row) {
     if (column < 1 || column > screen_columns || row < 1 || row > screen_rows) return;
-    pending_ += "\x1b[";
-    pending_ += std::to_string(row);
-    pending_ += ';';
-    pending_ += std::to_string(column);
-    pending_ += 'H';
+    // ESC [ row ; column H, formed in place; both numbers have one or two digits on the screen.
+    char sequence[8];
+    char* at = sequence;
+    auto digits = [&at](int n) {
+        if (n >= 10) *at++ = static_cast<char>('0' + n / 10);
+        *at++ = static_cast<char>('0' + n % 10);
+    };
+    *at++ = '\x1b';
+    *at++ = '[';
+    digits(row);
+    *at++ = ';';
+    digits(column);
+    *at++ = 'H';
+    put(std::string_view(sequence, static_cast<std::size_t>(at - sequence)));
 }
 
-void TerminalConsole::write(std::string_view text) {
-    pending_ += text;
-    if (pending_.size() >= 1 << 16) flush();
-}
+void TerminalConsole::write(std::string_view text) { put(text); }
 
 void TerminalConsole::write_line(std::string_view text) {
-    write(text);
-    pending_ += '\n';
+    put(text);
+    put("\n");
 }
 
 std::optional<std::string> TerminalConsole::read_line() {
@@ -83,9 +102,9 @@ void TerminalConsole::report_error(std::string_view message) {
     // The message gets a line of its own below the dialogue, wherever the cursor stood (often just after a
     // prompt), and the shell's prompt then starts on a clean line. Output written as lines needs no cursor.
     if (!lines_only_) {
-        pending_ += "\x1b[";
-        pending_ += std::to_string(screen_rows);
-        pending_ += ";1H\n";
+        put("\x1b[");
+        put(NumberText(screen_rows).view());
+        put(";1H\n");
     }
     flush();
     std::string line(message);

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "shell/console.h"
 
@@ -27,10 +28,14 @@ public:
     void write_lines_only() { lines_only_ = true; }
 
 private:
+    // Puts bytes after the output not yet written; a full buffer is written out first.
+    void put(std::string_view bytes);
+
     int in_;
     int out_;
     int err_;
-    std::string pending_;  ///< screen output not yet written
+    std::array<char, 16384> pending_;  ///< screen output not yet written: its first pending_size_ bytes
+    std::size_t pending_size_ = 0;
     std::array<char, 4096> input_{};
     std::size_t input_begin_ = 0;
     std::size_t input_end_ = 0;

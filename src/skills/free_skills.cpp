@@ -137,7 +137,6 @@ std::vector<SkillId> review_free_skills(Session& s) {
 void grant_free_skills(Session& s) {
     Character& c = s.character;
     Console& con = s.console;
-    s.skills.derive_skill_parents();
     if (c.fantasy_class == FantasyClass::Wizard) c.skill_rank[Arcane_Magic_FX] = 1;
     if (c.fantasy_class == FantasyClass::Cleric) c.skill_rank[Faith_FX] = 1;
     give_species_skills(s);
@@ -180,7 +179,6 @@ void grant_free_skills(Session& s) {
 void choose_psionic_mutation_skills(Session& s, int count) {
     Character& c = s.character;
     Console& con = s.console;
-    s.skills.derive_skill_parents();
     std::vector<SkillId> rows;  // every specialty of the five disciplines, in catalogue order
     for (SkillId id = 1; id <= Last; ++id)
         if (psionic_discipline_index(s.skills[id].parent)) rows.push_back(id);

@@ -397,7 +397,6 @@ void run_initial_skill_purchase(Session& s) {
     c.combat_specialty = None;
     c.mindwalker_discipline = None;
     if (c.level == 0) c.level = 1;
-    s.skills.derive_skill_parents();
     s.console.clear_screen();
     c.profession_discount.fill(false);
     settle_profession_discounts(s);

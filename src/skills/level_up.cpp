@@ -49,7 +49,8 @@ bool refused_beside_focus(const Session& s, SkillId id) {
 void draw_level_up_list(Session& s) {
     const Character& c = s.character;
     start_skill_list(s);
-    for (SkillId id = 1; id <= skill::Last; ++id) {
+    const SkillRange group = selected_group_skills(s);
+    for (SkillId id = group.first; id <= group.last; ++id) {
         if (!skill_listed_in_group(s, id) || !below_level_caps(s, id)) continue;
         if (!s.skills.is_specialty(id)) {
             if (c.skill_rank[id] > 0) {

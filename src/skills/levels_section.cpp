@@ -27,7 +27,7 @@ std::string_view remark(int i) {
 
 }  // namespace
 
-void write_achievements_section(const Session& session, std::ostream& out) {
+void write_achievements_section(const Session& session, SheetText& out) {
     const Character& c = session.character;
     if (c.supporting_cast) return;
     out << "ACHIEVEMENTS:" << line_end;

@@ -92,10 +92,19 @@ bool discipline_refused(const Session& s, SkillId id) {
 
 }  // namespace
 
+static_assert(psionic_disciplines[0] == Biokinesis && psionic_disciplines[1] == ESP &&
+              psionic_disciplines[2] == Psychoportation && psionic_disciplines[3] == Telekinesis &&
+              psionic_disciplines[4] == Telepathy);
+
 std::optional<int> psionic_discipline_index(SkillId id) {
-    for (int d = 0; d < 5; ++d)
-        if (psionic_disciplines[d] == id) return d;
-    return std::nullopt;
+    switch (id) {
+        case Biokinesis: return 0;
+        case ESP: return 1;
+        case Psychoportation: return 2;
+        case Telekinesis: return 3;
+        case Telepathy: return 4;
+        default: return std::nullopt;
+    }
 }
 
 bool is_mindwalker(const Session& s) {
@@ -105,13 +114,18 @@ bool is_mindwalker(const Session& s) {
 bool skill_listed_in_group(const Session& s, SkillId id) {
     const Character& c = s.character;
     if (id == None || id > Last) return false;
+    if (!s.skill_menu.selected_group || *s.skill_menu.selected_group != s.skills.ability_group(id)) return false;
     if (c.skill_cost[id] >= 100) return false;
     for (const Chain& chain : chains)
         if (id > chain.first && id <= chain.last && !owns(c, static_cast<SkillId>(id - 1))) return false;
     if (species_refuses(c, id)) return false;
     if (id == Psychoportation && !s.campaign.mindwalking_supplement) return false;
     if (psionic_discipline_index(id) && discipline_refused(s, id)) return false;
-    return s.skill_menu.selected_group && *s.skill_menu.selected_group == s.skills.ability_group(id);
+    return true;
+}
+
+SkillRange selected_group_skills(const Session& s) {
+    return s.skill_menu.selected_group ? SkillCatalogue::group_skills(*s.skill_menu.selected_group) : SkillRange{};
 }
 
 bool specialty_buyable(const Session& s, SkillId id) {
@@ -144,11 +158,12 @@ bool specialty_buyable(const Session& s, SkillId id) {
     return true;
 }
 
-void close_other_fx_types(Session& s) {
-    Character& c = s.character;
-    auto close = [&c](std::span<const SkillId> list) {
+void close_other_fx_types(Session& s) { close_other_fx_types(s.character, s.character.skill_cost); }
+
+void close_other_fx_types(const Character& c, OneBased<u8, skill_count>& costs) {
+    auto close = [&](std::span<const SkillId> list) {
         for (SkillId id : list)
-            if (!owns(c, id)) c.skill_cost[id] = 150;
+            if (!owns(c, id)) costs[id] = 150;
     };
     if (c.has_super_power) {
         close(fx_arts);

@@ -74,28 +74,41 @@ const std::array<PriceRow, 9>& price_rows() {
     return rows;
 }
 
-template <typename List>
-bool holds(const List& list, SkillId id) {
-    for (SkillId s : list)
-        if (s == id) return true;
-    return false;
+// Which price row holds each skill: the first of the rows that names it, the combat row before them all, and
+// the psionic row after them. The rows are fixed, so this is worked out once.
+constexpr std::uint8_t combat_row_index = 100, psionic_row_index = 101, no_row = 255;
+
+const std::array<std::uint8_t, Last + 1>& price_row_of_skill() {
+    static const std::array<std::uint8_t, Last + 1> table = [] {
+        std::array<std::uint8_t, Last + 1> row_of;
+        row_of.fill(no_row);
+        for (SkillId id : combat_row) row_of[id] = combat_row_index;
+        const auto& rows = price_rows();
+        for (std::size_t r = 0; r < rows.size(); ++r)
+            for (SkillId id : rows[r].skills)
+                if (row_of[id] == no_row) row_of[id] = static_cast<std::uint8_t>(r);
+        for (SkillId id : psionic_priced)
+            if (row_of[id] == no_row) row_of[id] = psionic_row_index;
+        return row_of;
+    }();
+    return table;
 }
 
 int profession_price(const Session& s, SkillId id, int base) {
     const Character& c = s.character;
-    if (holds(combat_row, id)) {
+    const std::uint8_t row = price_row_of_skill()[id];
+    if (row == combat_row_index) {
         int cost = c.has_discount(Profession::CombatSpec) ? base - 1 : base;
         if (c.species == Species::Rakon) ++cost;
         return cost;
     }
-    for (const PriceRow& row : price_rows()) {
-        if (!holds(row.skills, id)) continue;
+    if (row < price_rows().size()) {
         bool discount = false;
-        for (Profession p : row.discounts) discount = discount || c.has_discount(p);
+        for (Profession p : price_rows()[row].discounts) discount = discount || c.has_discount(p);
         if (id == Bargain && c.nation == Nation::Rigunmor) discount = true;
         return discount ? base - 1 : base;
     }
-    if (holds(psionic_priced, id)) {
+    if (row == psionic_row_index) {
         if (!is_mindwalker(s)) return base + 1;
         if (c.profession == Profession::Mindwalker && c.nation == Nation::Orlamu && base > 1) return base - 1;
         return base;
@@ -103,11 +116,12 @@ int profession_price(const Session& s, SkillId id, int base) {
     return base;  // Psycholocation, Obscure, Possess and every skill of no row
 }
 
-void set(Character& c, std::initializer_list<SkillId> skills, std::uint8_t cost) {
-    for (SkillId id : skills) c.skill_cost[id] = cost;
+void set(SkillCosts& costs, std::initializer_list<SkillId> skills, std::uint8_t cost) {
+    for (SkillId id : skills) costs[id] = cost;
 }
 
-void close_by_campaign_and_era(const Session& s, Character& c) {
+void close_by_campaign_and_era(const Session& s, SkillCosts& c) {
+    const Character& character = s.character;
     const CampaignSettings& campaign = s.campaign;
     const bool nyxhollow = campaign.campaign_kind == CampaignKind::Nyxhollow;
     const ProgressLevel era = campaign.progress_level;
@@ -123,7 +137,7 @@ void close_by_campaign_and_era(const Session& s, Character& c) {
     if (!nyxhollow) set(c, {Incantation}, closed);
     if (campaign.fx_level != fx_level_nyxhollow && !campaign.guide_to_fx)
         set(c, {Diabolism, Enochian, Hermeticism, Shamanism, Monotheism, Voodoo}, closed);
-    switch (c.fantasy_class) {
+    switch (character.fantasy_class) {
         case FantasyClass::Paladin:
         case FantasyClass::Ranger:
         case FantasyClass::Bard:
@@ -139,10 +153,11 @@ void close_by_campaign_and_era(const Session& s, Character& c) {
         for (SkillId id = 1; id <= Last; ++id) {
             const std::string_view name = s.skills.skill_name(id);
             if (name.find("Xeno") != std::string_view::npos || name.find("Astrog") != std::string_view::npos)
-                c.skill_cost[id] = closed;
+                c[id] = closed;
         }
         const bool can_fly =
-            c.species == Species::Sesheyan || c.amazing_mutations[amazing_mutation::Flight] > 0 || c.home_made_slot != 0;
+            character.species == Species::Sesheyan || character.amazing_mutations[amazing_mutation::Flight] > 0 ||
+            character.home_made_slot != 0;
         if (!can_fly) set(c, {Flight}, closed);
     }
     if (era < 4)
@@ -153,8 +168,9 @@ void close_by_campaign_and_era(const Session& s, Character& c) {
 
 }  // namespace
 
-void compute_skill_costs(Session& s) {
-    Character& c = s.character;
+SkillCosts skill_costs_from_scratch(const Session& s) {
+    const Character& c = s.character;
+    SkillCosts costs{};
     const bool adept_discount = c.has_discount(Profession::Adept);
     for (SkillId id = 1; id <= Last; ++id) {
         const int base = s.skills[id].base_cost;
@@ -164,29 +180,35 @@ void compute_skill_costs(Session& s) {
                 c.discount_skill != None && (id == c.discount_skill || s.skills[id].parent == c.discount_skill);
             if (c.profession != Profession::Adept || fixed_discount) cost = base - 1;
         }
-        c.skill_cost[id] = static_cast<std::uint8_t>(cost < 1 ? 1 : cost);
+        costs[id] = static_cast<std::uint8_t>(cost < 1 ? 1 : cost);
     }
-    close_by_campaign_and_era(s, c);
+    close_by_campaign_and_era(s, costs);
     if (c.species == Species::Xereen)
-        set(c, {Armor_Operation, Heavy_Weapons, Melee_Weapons, Ranged_Weapons_Modern, Ranged_Weapons_Prim,
-                Technical_Science, Vehicle_Operation, Business, Demolitions, Manipulation, Computer_Science, Security,
-                System_Operation, Powered_weapon, Tactics, Administration},
+        set(costs, {Armor_Operation, Heavy_Weapons, Melee_Weapons, Ranged_Weapons_Modern, Ranged_Weapons_Prim,
+                    Technical_Science, Vehicle_Operation, Business, Demolitions, Manipulation, Computer_Science,
+                    Security, System_Operation, Powered_weapon, Tactics, Administration},
             forbidden);
-    if (s.campaign.progress_level < 3) set(c, {Astronomy, Chemistry, Physics, Flintlock, Physical_Science}, closed);
+    if (s.campaign.progress_level < 3) set(costs, {Astronomy, Chemistry, Physics, Flintlock, Physical_Science}, closed);
     if (s.campaign.progress_level < 1)
-        set(c, {Armor_Operation, Land_vehicle, Lockpick, Law, Business, Infantry_tactics, Administration, Street_Smart},
+        set(costs,
+            {Armor_Operation, Land_vehicle, Lockpick, Law, Business, Infantry_tactics, Administration, Street_Smart},
             closed);
     if (c.is_robot()) {
-        c.skill_cost[Powered_armor] = 3;
-        c.skill_cost[Combat_armor] = 2;
+        costs[Powered_armor] = 3;
+        costs[Combat_armor] = 2;
     }
     // The specialties a psionic mutation gave stay fixed when the prices are made again (the first super power).
     for (SkillId id : c.psionic_mutation_skills)
-        if (id != None && c.skill_rank[id] > 0) c.skill_cost[id] = forbidden;
+        if (id != None && c.skill_rank[id] > 0) costs[id] = forbidden;
+    return costs;
 }
 
-int purchase_price(const Session& s, SkillId id) {
-    const int cost = s.character.skill_cost[id];
+void compute_skill_costs(Session& s) { s.character.skill_cost = skill_costs_from_scratch(s); }
+
+int purchase_price(const Session& s, SkillId id) { return purchase_price(s, s.character.skill_cost, id); }
+
+int purchase_price(const Session& s, const SkillCosts& costs, SkillId id) {
+    const int cost = costs[id];
     if (!s.skills.is_specialty(id) || s.campaign.rule_2c) return cost;
     return cost + s.character.skill_rank[id];
 }

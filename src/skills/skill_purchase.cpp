@@ -4,6 +4,7 @@
 
 #include "sheet/sheet_format.h"
 #include "shell/session.h"
+#include "shell/short_text.h"
 #include "skills/skill_availability.h"
 #include "skills/skill_costs.h"
 
@@ -38,15 +39,12 @@ bool is_super_power(SkillId id) {
     return (id >= first_super_power && id <= last_super_power) || id == skill::Super_power;
 }
 
-std::string cut(std::string_view text, int width) {
-    return std::string(text.substr(0, static_cast<std::size_t>(width)));
-}
-
 // Writes the list of the selected group under the group menu and records the menu numbers.
 void draw_skill_list(Session& s) {
     const Character& c = s.character;
     start_skill_list(s);
-    for (SkillId id = 1; id <= skill::Last; ++id) {
+    const SkillRange group = selected_group_skills(s);
+    for (SkillId id = group.first; id <= group.last; ++id) {
         if (!skill_listed_in_group(s, id)) continue;
         const bool specialty = s.skills.is_specialty(id);
         if (!specialty && c.skill_rank[id] > 0) {
@@ -97,14 +95,14 @@ StartingSkillPoints starting_skill_points(const Session& s) {
 void plan_skill_columns(Session& s) {
     close_other_fx_types(s);
     const Character& c = s.character;
-    std::array<int, group_count> rows{};
-    for (SkillId id = 1; id <= skill::Last; ++id) {
+    // The rows the selected group's list may need: its broad skills and the specialties under those owned.
+    int count = 0;
+    const SkillRange group = selected_group_skills(s);
+    for (SkillId id = group.first; id <= group.last; ++id) {
         const SkillEntry& entry = s.skills[id];
-        const bool counted = entry.parent == skill::None || c.skill_rank[id] > 0 || c.skill_rank[entry.parent] > 0;
-        if (counted) ++rows[static_cast<int>(entry.ability_group)];
+        if (entry.parent == skill::None || c.skill_rank[id] > 0 || c.skill_rank[entry.parent] > 0) ++count;
     }
     SkillMenuState& menu = s.skill_menu;
-    const int count = menu.selected_group ? rows[static_cast<int>(*menu.selected_group)] : 0;
     if (count <= 36) {
         menu.columns = 2, menu.name_width = 30;
     } else if (count <= 54) {
@@ -117,26 +115,37 @@ void plan_skill_columns(Session& s) {
 void show_skill_group_menu(Session& s) {
     Console& con = s.console;
     const Character& c = s.character;
-    auto score = [&c](Ability a) { return std::to_string(c.abilities[static_cast<int>(a)]); };
+    std::string text;
+    auto group = [&](int column, int row, std::string_view name, Ability a) {
+        text.assign(name);
+        append_number(text, c.abilities[static_cast<int>(a)]);
+        text += ')';
+        write_at(con, column, row, text);
+    };
     write_at(con, 1, 1, "0. DONE");
-    write_at(con, 10, 1, "1. Strength Skills (" + score(Ability::Strength) + ")");
-    write_at(con, 10, 2, "2. Dexterity Skills (" + score(Ability::Dexterity) + ")");
-    write_at(con, 10, 3, "3. Constitution Skills (" + score(Ability::Constitution) + ")");
-    write_at(con, 40, 1, "4. Intelligence Skills (" + score(Ability::Intelligence) + ")");
-    write_at(con, 40, 2, "5. Will Skills (" + score(Ability::Will) + ")");
-    write_at(con, 40, 3, "6. Personality Skills (" + score(Ability::Personality) + ")");
+    group(10, 1, "1. Strength Skills (", Ability::Strength);
+    group(10, 2, "2. Dexterity Skills (", Ability::Dexterity);
+    group(10, 3, "3. Constitution Skills (", Ability::Constitution);
+    group(40, 1, "4. Intelligence Skills (", Ability::Intelligence);
+    group(40, 2, "5. Will Skills (", Ability::Will);
+    group(40, 3, "6. Personality Skills (", Ability::Personality);
     if (s.campaign.fx_level > 0) write_at(con, 74, 1, "7. FX");
     con.move_to(1, status_row);
     if (!c.supporting_cast) {
-        std::string status;
+        text.clear();
         if (c.broad_skills_bought < c.broad_skill_limit) {
             const int allowed = c.broad_skill_limit - c.broad_skills_bought;
-            status = std::to_string(allowed) + " broad skill" + (allowed > 1 ? "s" : "") + ", ";
+            append_number(text, allowed);
+            text += allowed > 1 ? " broad skills, " : " broad skill, ";
         }
-        status += std::to_string(c.skill_points) + " skill points remain.  ";
-        con.write(status);
+        append_number(text, c.skill_points);
+        text += " skill points remain.  ";
+        con.write(text);
     }
-    con.write("Enter your choice (0-" + std::to_string(s.skill_menu.highest_entry) + "): ");
+    text.assign("Enter your choice (0-");
+    append_number(text, s.skill_menu.highest_entry);
+    text += "): ";
+    con.write(text);
 }
 
 void clear_skill_group_selection(Session& s) { s.skill_menu.selected_group.reset(); }
@@ -175,14 +184,21 @@ void write_skill_header(Session& s, SkillId id) {
 bool write_skill_entry(Session& s, SkillId id, int price) {
     SkillMenuState& menu = s.skill_menu;
     if (menu.highest_entry == last_skill_entry) return false;  // no menu number left
+    if (shown_price_check) shown_price_check(s, id, price);
     const int n = ++menu.highest_entry;
     menu.entry_skill[n] = id;
     ++menu.row;
     place_menu_entry(s.console, menu.row, menu.columns);
     write_career_mark(s, id);
-    std::string entry = menu_entry(n, cut(s.skills.skill_name(id), menu.name_width));
-    if (s.skills.is_specialty(id)) entry += " " + std::to_string(s.character.skill_rank[id] + 1);
-    entry += " [" + std::to_string(price) + "]";
+    ShortText entry;
+    append_menu_entry(entry, n, s.skills.skill_name(id).substr(0, static_cast<std::size_t>(menu.name_width)));
+    if (s.skills.is_specialty(id)) {
+        entry += ' ';
+        append_number(entry, s.character.skill_rank[id] + 1);
+    }
+    entry += " [";
+    append_number(entry, price);
+    entry += ']';
     s.console.write(entry);
     return true;
 }
@@ -258,10 +274,9 @@ std::string bought_skill_entry(const Session& s, SkillId id) {
     return entry;
 }
 
-void write_skill_annotations(const Session& s, std::ostream& out, SkillId id, int score) {
-    if (score == score_not_usable) out << "  --------";
-    else if (score != score_omitted) write_score_triple(out, score);
-    if (s.character.career_mark[id]) out << " *";
-    if (id != skill::None && id == s.character.discount_skill) out << " (-1 to cost)";
-    if (id == skill::Enochian && s.campaign.campaign_kind != CampaignKind::Nyxhollow) out << " (\"Nyxhollow\")";
+void append_skill_annotations(const Session& s, ShortText& line, SkillId id, int score) {
+    append_score_triple(line, score);
+    if (s.character.career_mark[id]) line += " *";
+    if (id != skill::None && id == s.character.discount_skill) line += " (-1 to cost)";
+    if (id == skill::Enochian && s.campaign.campaign_kind != CampaignKind::Nyxhollow) line += " (\"Nyxhollow\")";
 }

@@ -2,10 +2,10 @@
 // the buying of one rank. The initial purchase and level-up buying drive it in a loop.
 #pragma once
 
-#include <ostream>
 #include <string>
 
 #include "rules/skill_catalogue.h"
+#include "shell/short_text.h"
 
 struct Session;
 
@@ -52,4 +52,4 @@ std::string bought_skill_entry(const Session& session, SkillId id);
 
 // The sheet's score columns for a skill (nothing for score_omitted, dashes for score_not_usable, else the
 // triple), then " *" for a career skill, " (-1 to cost)" for the discount skill and the Enochian note.
-void write_skill_annotations(const Session& session, std::ostream& out, SkillId id, int score);
+void append_skill_annotations(const Session& session, ShortText& line, SkillId id, int score);

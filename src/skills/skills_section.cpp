@@ -1,9 +1,9 @@
 #include "skills/skills_section.h"
 
 #include <array>
-#include <iomanip>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "rules/skill_table.h"
 #include "sheet/sheet_format.h"
@@ -125,7 +125,9 @@ bool skipped(const Session& s, const SheetSkills& view, SkillId id) {
     return false;
 }
 
-void write_headings_before(const Session& s, std::ostream& out, SkillId id) {
+void write_headings_before(const Session& s, SheetText& out, SkillId id) {
+    // Every heading stands before the first skill of an ability group.
+    if (id != SkillCatalogue::group_skills(s.skills.ability_group(id)).first) return;
     for (const Heading& heading : ability_headings)
         if (heading.before == id)
             out << line_end << heading.text << int{s.character.abilities[static_cast<int>(heading.ability)]} << ")"
@@ -136,33 +138,41 @@ void write_headings_before(const Session& s, std::ostream& out, SkillId id) {
     }
 }
 
-void write_padded_name(std::ostream& out, std::string_view name, std::size_t width) {
-    out << "  " << name;
-    if (name.size() < width) out << std::string(width - name.size(), ' ');
+void append_padded_name(ShortText& line, std::string_view name, std::size_t width) {
+    line += "  ";
+    line += name;
+    if (name.size() < width) line.append_fill(width - name.size(), ' ');
 }
 
-void write_skill_line(const Session& s, std::ostream& out, const SheetSkillLine& line) {
-    switch (line.kind) {
+// The line is built in one short text and written at once.
+void write_skill_line(const Session& s, SheetText& out, const SheetSkillLine& skill) {
+    ShortText line;
+    switch (skill.kind) {
         case SheetSkillLine::Kind::Broad:
-            write_padded_name(out, line.name, 27);
-            out << (line.rank > 0 ? "          " : "Untrained ");
-            write_skill_annotations(s, out, line.id, line.score);
+            append_padded_name(line, skill.name, 27);
+            line += skill.rank > 0 ? "          " : "Untrained ";
             break;
         case SheetSkillLine::Kind::Ranked_specialty:
-            write_padded_name(out, line.name, 26);
-            out << "   Rank " << std::setw(2) << line.rank << ' ';
-            write_skill_annotations(s, out, line.id, line.score);
-            if (line.specialty_name) out << " (" << *line.specialty_name << ")";
-            if (line.psionic_mutation) out << " (psionic mutation)";
+            append_padded_name(line, skill.name, 26);
+            line += "   Rank ";
+            append_padded(line, skill.rank);
+            line += ' ';
             break;
         case SheetSkillLine::Kind::Rank_0_specialty:
         case SheetSkillLine::Kind::Untrained_specialty:
-            write_padded_name(out, line.name, 26);
-            out << (line.kind == SheetSkillLine::Kind::Rank_0_specialty ? "   (Rank 0)" : " Untrained ");
-            write_skill_annotations(s, out, line.id, line.score);
+            append_padded_name(line, skill.name, 26);
+            line += skill.kind == SheetSkillLine::Kind::Rank_0_specialty ? "   (Rank 0)" : " Untrained ";
             break;
     }
-    out << line_end;
+    append_skill_annotations(s, line, skill.id, skill.score);
+    if (skill.specialty_name) {
+        line += " (";
+        line += *skill.specialty_name;
+        line += ')';
+    }
+    if (skill.psionic_mutation) line += " (psionic mutation)";
+    line += line_end;
+    out << line.view();
 }
 
 SheetSkillLine sheet_skill_line(const Session& s, const SheetSkills& view, SkillId id) {
@@ -209,7 +219,7 @@ std::vector<SheetSkillLine> sheet_skill_lines(const Session& s) {
     return lines;
 }
 
-void write_skills_section(const Session& s, std::ostream& out) {
+void write_skills_section(const Session& s, SheetText& out) {
     const std::vector<SheetSkillLine> lines = sheet_skill_lines(s);
     const bool hero = !s.character.supporting_cast;
     out << line_end << "Skills: (* = career or recommended skill)" << line_end << line_end;

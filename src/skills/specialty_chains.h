@@ -41,8 +41,16 @@ struct ChainMember {
     std::size_t member;
 };
 
-constexpr std::optional<ChainMember> chain_member(SkillId id) {
+// Each skill's place in its chain, looked up for the sheet's every line: member 0 for a skill of no chain.
+inline constexpr std::array<ChainMember, skill::Last + 1> chain_members = [] {
+    std::array<ChainMember, skill::Last + 1> members{};
     for (const SpecialtyChainRow& row : specialty_chains)
-        if (id >= row.first && id < row.first + row.members) return ChainMember{row.chain, std::size_t(id - row.first) + 1};
-    return std::nullopt;
+        for (std::size_t member = 1; member <= row.members; ++member)
+            members[row.first + member - 1] = ChainMember{row.chain, member};
+    return members;
+}();
+
+constexpr std::optional<ChainMember> chain_member(SkillId id) {
+    if (id > skill::Last || chain_members[id].member == 0) return std::nullopt;
+    return chain_members[id];
 }

@@ -1,7 +1,6 @@
 #include "traits/mutations.h"
 
 #include <optional>
-#include <sstream>
 #include <span>
 #include <type_traits>
 #include <vector>
@@ -384,7 +383,7 @@ bool has_mutations(const Character& c) {
     return false;
 }
 
-void write_psionic_annotation(const Session& s, std::ostream& out) {
+void write_psionic_annotation(const Session& s, SheetText& out) {
     const auto& skills = s.character.psionic_mutation_skills;
     out << " (";
     if (skills[0] != 0) out << s.skills.skill_name(skills[0]);
@@ -567,18 +566,18 @@ std::vector<SheetMutationGroup> sheet_mutation_groups(const Session& s) {
         group.heading = info(g).sheet_heading;
         for (int i = 1; i <= info(g).entries; ++i) {
             if (counts(c, g)[i] == 0) continue;
-            std::ostringstream line;
+            SheetText line;
             line << entry_line(c, g, i);
             if (is_psionic_power(g, i)) write_psionic_annotation(s, line);
             else if (is_mutation(g)) line << mutation_row(g, i).annotation;
             else if (drawback_row(g, i).follow_up == FollowUp::ReduceAbility) line << " (already subtracted)";
-            group.lines.push_back(line.str());
+            group.lines.push_back(line.text());
         }
     }
     return groups;
 }
 
-void write_mutations_section(const Session& s, std::ostream& out) {
+void write_mutations_section(const Session& s, SheetText& out) {
     const Character& c = s.character;
     for (const SheetMutationGroup& group : sheet_mutation_groups(s)) {
         out << line_end << group.heading << line_end;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "shell/session.h"
+#include "shell/short_text.h"
 #include "traits/mutation_tables.h"
 #include "traits/perk_tables.h"
 #include "traits/trait_stages.h"
@@ -296,8 +297,13 @@ struct Position {
     int column, row;
 };
 
-std::string entry_text(int n, std::string_view name, int cost) {
-    return menu_entry(n, std::string(name) + " [" + std::to_string(cost) + "]");
+ShortText entry_text(int n, std::string_view name, int cost) {
+    ShortText entry;
+    append_menu_entry(entry, n, name);
+    entry += " [";
+    append_number(entry, cost);
+    entry += ']';
+    return entry;
 }
 
 std::string points_header(const Character& c, std::string_view tail) {

@@ -159,7 +159,7 @@ std::vector<TakenPerkOrFlaw> taken_flaws(const Character& c) {
     return list;
 }
 
-void write_perks_flaws_fx(const Session& s, std::ostream& out) {
+void write_perks_flaws_fx(const Session& s, SheetText& out) {
     const Character& c = s.character;
     if (has_fx_energy_block(s)) {
         out << "FX energy points: ";

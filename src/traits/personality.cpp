@@ -144,7 +144,9 @@ int choose_from(Session& s, const Menu& menu) {
         for (int n = menu.first_shown; n < static_cast<int>(menu.names.size()); ++n) {
             if (!menu.offered[static_cast<std::size_t>(n)]) continue;
             const Place at = menu.place(n);
-            write_at(con, at.column, at.row, menu_entry(n, menu.names[static_cast<std::size_t>(n)]));
+            ShortText entry;
+            append_menu_entry(entry, n, menu.names[static_cast<std::size_t>(n)]);
+            write_at(con, at.column, at.row, entry);
         }
         if (!menu.done_entry.empty()) write_at(con, 1, 20, menu.done_entry);
         write_at(con, 1, prompt_row, choice_prompt);

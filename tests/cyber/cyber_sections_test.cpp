@@ -1,5 +1,4 @@
 // The cybertech and robot parts sections of the sheet.
-#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -19,14 +18,14 @@ struct SectionTest : ::testing::Test {
     Character& c = test.session.character;
 
     std::string cybertech() {
-        std::ostringstream out;
+        SheetText out;
         write_cybertech_section(test.session, out);
-        return out.str();
+        return out.text();
     }
     std::string robot_parts() {
-        std::ostringstream out;
+        SheetText out;
         write_robot_parts_section(test.session, out);
-        return out.str();
+        return out.text();
     }
 };
 

@@ -1,6 +1,5 @@
 // The weapon and armour stages: menus by technological age, their navigation, picks and the sheet lines.
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -267,12 +266,12 @@ TEST(AgeMenus, MenuAndSheetScoresOfAnItem) {
         std::string score = row.substr(29, 8);
         score.erase(score.find_last_not_of(' ') + 1);
         EXPECT_EQ(score, k.menu_score);
-        std::ostringstream sheet;
+        SheetText sheet;
         if (k.stage == Stage::Weapons)
             write_weapons_section(t->session, sheet);
         else
             write_armour_section(t->session, sheet);
-        EXPECT_EQ(sheet.str(), k.sheet_line + "\n");
+        EXPECT_EQ(sheet.text(), k.sheet_line + "\n");
     }
 }
 
@@ -280,9 +279,9 @@ TEST(AgeMenus, WeaponLinesStandInCatalogueOrder) {
     // Picked in the menus' order: a Stone Age Club, then a Rail_gun and a Chainsword of the Fusion Age.
     auto t = character(Species::Human, 6, {"17", "1", "18", "15", "13", "8", "9", "6", "1", "0"});
     choose_weapons(t->session);
-    std::ostringstream sheet;
+    SheetText sheet;
     write_weapons_section(t->session, sheet);
-    EXPECT_EQ(sheet.str(),
+    EXPECT_EQ(sheet.text(),
               "    Chainsword           5/ 2/ 1   LI/O  d8+1w/d8+2w/d4+1m\n"
               "    Rail_gun             5/ 2/ 1   HI/G  d6w/d6+2w/d6m\n"
               "    Club                 5/ 2/ 1   LI/O  d4+1s/dw4/d4+1w\n");
@@ -292,9 +291,9 @@ TEST(AgeMenus, RailGunAloneIsListedUnderTheHerosWeaponHeading) {
     auto t = character(Species::Human, 6, {"17", "0"});
     choose_weapons(t->session);
     EXPECT_TRUE(t->session.character.weapon_chosen);
-    std::ostringstream out;
+    SheetText out;
     write_sheet(t->session, out);
-    const std::string sheet = out.str();
+    const std::string sheet = out.text();
     EXPECT_NE(sheet.find("  Weapons:\n"
                          "    Name                           Type  Damage [O/G/A]\n"
                          "\n"

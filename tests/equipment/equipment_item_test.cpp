@@ -1,5 +1,4 @@
 // The score a weapon or armour skill gives a character, and the menu row and sheet line that show it.
-#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -106,9 +105,9 @@ TEST(EquipmentSheetLine, NameFieldScoreAndDetail) {
         {"Twenty_characters_xx", 13, "    Twenty_characters_xx13/ 6/ 3   HI/O  d4+1w/d4+2w/d4m\n"},
     };
     for (const Case& k : cases) {
-        std::ostringstream out;
+        SheetText out;
         write_equipment_sheet_line(out, k.name, k.score, "HI/O  d4+1w/d4+2w/d4m");
-        EXPECT_EQ(out.str(), k.line);
+        EXPECT_EQ(out.text(), k.line);
     }
 }
 

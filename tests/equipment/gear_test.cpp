@@ -1,6 +1,5 @@
 // The gear stage: seven category menus by progress level, counts up to 99, and the gear part of the sheet.
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,9 +22,9 @@ std::unique_ptr<TestSession> character(Species species, int level, std::vector<s
 }
 
 std::string gear_section(const Session& s) {
-    std::ostringstream out;
+    SheetText out;
     write_gear_section(s, out);
-    return out.str();
+    return out.text();
 }
 
 std::vector<std::string> dones(int n) { return std::vector<std::string>(n, "0"); }

@@ -39,8 +39,8 @@ protected:
     std::string run(std::vector<std::string> answers, const std::string& name = "Dr. Who, Jr.") {
         test = std::make_unique<TestSession>(std::move(answers));
         test->session.character.name = name;
-        std::ofstream file = choose_sheet_file(test->session);
-        EXPECT_TRUE(file.is_open());
+        choose_sheet_file(test->session);
+        EXPECT_TRUE(fs::is_regular_file(test->session.run.sheet_file_name));
         EXPECT_EQ(test->console.answers_left(), 0u);
         return test->session.run.sheet_file_name;
     }

@@ -101,6 +101,19 @@ TEST_F(SkillCatalogueTest, GroupsAndGoverningAbilities) {
     }
 }
 
+// The purchase lists walk only the skills of the selected group: each range must hold exactly its group.
+TEST_F(SkillCatalogueTest, EachGroupsRangeHoldsExactlyTheSkillsOfThatGroup) {
+    SkillId next = 1;
+    for (int g = 0; g <= static_cast<int>(AbilityGroup::FX); ++g) {
+        const auto group = static_cast<AbilityGroup>(g);
+        const SkillRange range = SkillCatalogue::group_skills(group);
+        EXPECT_EQ(range.first, next) << g;
+        for (SkillId id = range.first; id <= range.last; ++id) EXPECT_EQ(skills.ability_group(id), group) << id;
+        next = static_cast<SkillId>(range.last + 1);
+    }
+    EXPECT_EQ(next, skill::Last + 1);
+}
+
 TEST_F(SkillCatalogueTest, RobotsMayNotUseEighteenSkills) {
     skills.init_robot_usable();
     std::vector<SkillId> unusable;

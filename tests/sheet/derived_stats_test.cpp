@@ -1,6 +1,5 @@
 // The combat statistics of the sheet: the score step table and its texts, actions and action check, the unarmed
 // attack block, defences and robot casing, movement, durability and psionic energy.
-#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -48,15 +47,15 @@ public:
 
     template <typename Writer>
     std::string written(Writer writer) {
-        std::ostringstream out;
+        SheetText out;
         writer(s, out);
-        return out.str();
+        return out.text();
     }
 
     std::string modifiers(Ability a) {
-        std::ostringstream out;
+        SheetText out;
         write_ability_modifiers(s, out, a);
-        return out.str();
+        return out.text();
     }
     std::string actions() { return written(write_actions_and_action_check); }
     std::string attacks() { return written(write_attacks); }
@@ -92,19 +91,19 @@ TEST(StepText, HeroAndSupportingCastForms) {
         {9, "         +9 steps", "  [+9]"},  {100, "         ", "  "},          {-100, "         ", "  "},
     };
     for (const Case& k : cases) {
-        std::ostringstream hero, supporting;
+        SheetText hero, supporting;
         write_step_text(hero, k.value, false);
         write_step_text(supporting, k.value, true);
-        EXPECT_EQ(hero.str(), k.hero) << k.value;
-        EXPECT_EQ(supporting.str(), k.supporting) << k.value;
+        EXPECT_EQ(hero.text(), k.hero) << k.value;
+        EXPECT_EQ(supporting.text(), k.supporting) << k.value;
     }
 }
 
 TEST(StepText, SignedValues) {
     for (const auto& [value, text] : {std::pair{3, "+3"}, {0, ""}, {-2, "-2"}}) {
-        std::ostringstream out;
+        SheetText out;
         write_signed(out, value);
-        EXPECT_EQ(out.str(), text);
+        EXPECT_EQ(out.text(), text);
     }
 }
 

@@ -1,6 +1,8 @@
 // The shared number forms of the sheet and the personality names it prints.
-#include <sstream>
+#include <cstddef>
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
@@ -21,10 +23,20 @@ TEST(ScoreTriple, WritesScoreGoodAndAmazingInTwoColumnsEach) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.score);
-        std::ostringstream out;
+        SheetText out;
         write_score_triple(out, k.score);
-        EXPECT_EQ(out.str(), k.text);
+        EXPECT_EQ(out.text(), k.text);
     }
+}
+
+// The sheet text takes every piece the way the sheet's writers give it, as an output stream would: a character
+// type as a character, every other integer as its digits.
+TEST(SheetText, WritesEachKindOfPieceAsAStreamWould) {
+    SheetText out;
+    const std::string name = "Ash";
+    out << "a" << std::string_view("b") << name << 'c' << static_cast<unsigned char>('d') << static_cast<std::int16_t>(-7)
+        << 42 << std::size_t{1234567890123} << static_cast<std::uint16_t>(65535) << true << false << -2147483647 - 1;
+    EXPECT_EQ(out.text(), "abAshcd-7421234567890123655351" "0-2147483648");
 }
 
 TEST(PersonalityNames, TablesEndWhereTheGameEndsThemAndOutsideIsEmpty) {

@@ -51,9 +51,9 @@ protected:
     }
 
     std::string notes() {
-        std::ostringstream out;
+        SheetText out;
         write_sheet_notes(test.session, out);
-        return out.str();
+        return out.text();
     }
 };
 

@@ -49,15 +49,15 @@ protected:
     CampaignSettings& campaign = test.session.campaign;
 
     std::string gear_section() {
-        std::ostringstream out;
+        SheetText out;
         write_gear_section(test.session, out);
-        return out.str();
+        return out.text();
     }
 
     std::string sheet() {
-        std::ostringstream out;
+        SheetText out;
         write_sheet(test.session, out);
-        return out.str();
+        return out.text();
     }
 
     // An investigator at progress level 7, with weapons and armour chosen.

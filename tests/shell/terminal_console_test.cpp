@@ -96,15 +96,39 @@ TEST(TerminalConsole, TheScreenIsWrittenBeforeEachReadAndOffScreenMovesAreIgnore
         console.move_to(81, 1);
         console.move_to(1, 26);
         console.write_line("def");
+        console.move_to(80, 25);
+        console.move_to(10, 9);
         EXPECT_EQ(drain(out[0]), "");  // nothing before the program waits
         EXPECT_EQ(console.read_line(), "x");
-        EXPECT_EQ(drain(out[0]), "\x1b[2J\x1b[Habc\x1b[5;3Hdef\n");
+        EXPECT_EQ(drain(out[0]), "\x1b[2J\x1b[Habc\x1b[5;3Hdef\n\x1b[25;80H\x1b[9;10H");
         console.write("bye");
     }
     EXPECT_EQ(drain(out[0]), "bye");  // the rest goes out when the console is done
     close(out[0]);
     close(out[1]);
     close(in);
+}
+
+// More output than the console holds between two reads (a long sheet shown, say) goes out whole and in order.
+TEST(TerminalConsole, OutputBeyondItsBufferComesOutWholeAndInOrder) {
+    int out[2];
+    ASSERT_EQ(pipe(out), 0);
+    fcntl(out[0], F_SETFL, O_NONBLOCK);
+    std::string expected;
+    {
+        TerminalConsole console(-1, out[1], -1);
+        for (int i = 0; i < 3000; ++i) {
+            const std::string piece = "line " + std::to_string(i);
+            console.write_line(piece);
+            expected += piece + "\n";
+        }
+        const std::string block(20000, 'b');
+        console.write(block);
+        expected += block;
+    }
+    EXPECT_EQ(drain(out[0]), expected);
+    close(out[0]);
+    close(out[1]);
 }
 
 TEST(TerminalConsole, TheEndOfInputMessageStandsBelowTheDialogueOnALineOfItsOwn) {

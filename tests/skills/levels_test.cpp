@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
 
 #include "sheet/sheet_sections.h"
 #include "skills/achievement_table.h"
@@ -25,9 +24,9 @@ struct LevelFixture {
     Character& c() { return test.session.character; }
     void run() { choose_level_and_achievements(test.session); }
     std::string sheet_section() {
-        std::ostringstream out;
+        SheetText out;
         write_achievements_section(test.session, out);
-        return out.str();
+        return out.text();
     }
     TestSession test;
 };

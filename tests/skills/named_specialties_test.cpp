@@ -1,6 +1,5 @@
 // Naming the held members of the numbered specialty chains: one question per member, the confirmation, and the
 // names on the sheet.
-#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -96,9 +95,9 @@ TEST(NamedSpecialties, TheNamesStandAfterTheirSkillsOnTheSheet) {
     s.character.skill_rank[skill::Knowledge] = 1;
     s.character.skill_rank[skill::Extra_language_1] = 2;
     name_specialty_chain(s, SpecialtyChain::Extra_language);
-    std::ostringstream out;
+    SheetText out;
     write_skills_section(s, out);
-    EXPECT_NE(out.str().find("\n    Extra_language_1" + std::string(8, ' ') + "   Rank  2   14/ 7/ 3 (Thuldan)\n"), std::string::npos);
+    EXPECT_NE(out.text().find("\n    Extra_language_1" + std::string(8, ' ') + "   Rank  2   14/ 7/ 3 (Thuldan)\n"), std::string::npos);
 }
 
 TEST(NamedSpecialties, EndOfInputEndsTheDialogue) {

@@ -2,7 +2,6 @@
 // columns, one purchase turn and the buying of one rank.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
 #include "skills/skill_availability.h"
@@ -285,9 +284,9 @@ TEST(SkillPurchase, TheSheetAnnotations) {
     p.c.career_mark[Pistol] = true;
     p.c.discount_skill = Brick;
     const auto text = [&p](SkillId id, int score) {
-        std::ostringstream out;
-        write_skill_annotations(p.s, out, id, score);
-        return out.str();
+        ShortText line;
+        append_skill_annotations(p.s, line, id, score);
+        return std::string(line.view());
     };
     EXPECT_EQ(text(Pistol, 13), "  13/ 6/ 3 *");
     EXPECT_EQ(text(Pistol, -1), "  -------- *");

@@ -43,9 +43,9 @@ protected:
     }
 
     std::string section() {
-        std::ostringstream out;
+        SheetText out;
         write_skills_section(s, out);
-        return out.str();
+        return out.text();
     }
     // The skill lines alone (headings, the title and empty lines left out).
     std::vector<std::string> skill_lines() {

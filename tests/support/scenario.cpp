@@ -13,6 +13,8 @@
 #include "export/sheets_from.h"
 #include "program/run_flow.h"
 #include "shell/recorded_console.h"
+#include "skills/skill_availability.h"
+#include "skills/skill_costs.h"
 
 namespace fs = std::filesystem;
 
@@ -172,7 +174,24 @@ const std::string& collected_records_file(const char* name) {
 
 }  // namespace
 
+namespace {
+int prices_checked = 0;
+}  // namespace
+
+void expect_fresh_price(const Session& s, SkillId id, int price) {
+    SkillCosts fresh = skill_costs_from_scratch(s);
+    close_other_fx_types(s.character, fresh);
+    EXPECT_EQ(price, purchase_price(s, fresh, id))
+        << "the kept price of " << s.skills.skill_name(id) << " differs from the price worked out from scratch";
+    ++prices_checked;
+}
+
+int fresh_prices_checked() { return prices_checked; }
+
 ScenarioRun run_scenario(std::vector<std::string> answers, std::vector<int> rolls) {
+    // KORVESSAN_PRICE_CHECK set: every price a purchase list shows is held against prices worked out from scratch.
+    static const bool fresh_prices = std::getenv("KORVESSAN_PRICE_CHECK") != nullptr;
+    if (fresh_prices) shown_price_check = expect_fresh_price;
     // KORVESSAN_TAKE_BACK_CHECK set: every whole-session scenario is also run with answers taken back.
     static const bool check = std::getenv("KORVESSAN_TAKE_BACK_CHECK") != nullptr;
     // KORVESSAN_JSON_CHECK set to a file: every whole-session scenario also writes its characters' records, which

@@ -45,6 +45,11 @@ struct ScenarioRun {
 // run_program on the virtual screen.
 ScenarioRun run_scenario(std::vector<std::string> answers, std::vector<int> rolls = {});
 
+// Holds a price a purchase list shows against the price worked out from scratch (a failure when they differ),
+// and counts the prices held. Installed as shown_price_check for every scenario when KORVESSAN_PRICE_CHECK is set.
+void expect_fresh_price(const Session& session, SkillId id, int price);
+int fresh_prices_checked();
+
 struct ProcessRun {
     int status = -1;
     std::string out;

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 
 #include "sheet/sheet_sections.h"
 #include "support/scenario.h"
@@ -42,9 +41,9 @@ struct MutationStage : ::testing::Test {
         EXPECT_EQ(con().answers_left(), 0u);
     }
     std::string sheet() {
-        std::ostringstream out;
+        SheetText out;
         write_mutations_section(*s, out);
-        return out.str();
+        return out.text();
     }
 };
 

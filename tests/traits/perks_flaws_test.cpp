@@ -2,7 +2,6 @@
 // costs, count limits, exclusions, the summary and its restart; and the perks, flaws and FX section of the sheet.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -651,9 +650,9 @@ TEST_F(PerkStage, EndOfInputEndsTheStage) {
 class PerksSection : public PerkStage {
 protected:
     std::string section() const {
-        std::ostringstream out;
+        SheetText out;
         write_perks_flaws_fx(s, out);
-        return out.str();
+        return out.text();
     }
 };
 
