@@ -1,7 +1,6 @@
 #include "export/readable_view.h"
 
 #include <array>
-#include <sstream>
 #include <string>
 #include <string_view>
 

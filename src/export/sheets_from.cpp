@@ -3,15 +3,13 @@
 #include <sys/stat.h>
 
 #include <cerrno>
-#include <fstream>
-#include <ostream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "export/character_record.h"
 #include "sheet/sheet_writer.h"
 #include "shell/random_source.h"
+#include "shell/file_lines.h"
 #include "shell/safe_save.h"
 #include "shell/screen_console.h"
 #include "shell/session.h"
@@ -115,58 +113,48 @@ namespace {
 
 // Reads one line into `line` (without its line end), keeping at most `longest` + 1 bytes of it so that a huge
 // line is known as such without being held. False at the end of the input.
-bool read_line(std::istream& in, std::string& line, std::size_t longest) {
-    line.clear();
-    std::streambuf& buffer = *in.rdbuf();
-    bool any = false;
-    for (int c = buffer.sbumpc(); c != std::char_traits<char>::eof(); c = buffer.sbumpc()) {
-        any = true;
-        if (c == '\n') return true;
-        if (line.size() <= longest) line += static_cast<char>(c);
-    }
-    return any;
-}
-
 bool blank(std::string_view line) { return line.find_first_not_of(" \t\r") == std::string_view::npos; }
 
 }  // namespace
 
-int write_sheets_from(const std::string& file, std::ostream& report, std::ostream& problems) {
+int write_sheets_from(const std::string& file, std::string& report, std::string& problems) {
     struct stat found {};
     if (::stat(file.c_str(), &found) == 0 && S_ISDIR(found.st_mode)) {
-        problems << "korvessan: cannot read " << file << ": it is a directory.\n";
+        problems += "korvessan: cannot read " + file + ": it is a directory.\n";
         return 2;
     }
-    std::ifstream in(file, std::ios::binary);
+    FileLines in(file);
     if (!in.is_open()) {
-        problems << "korvessan: cannot read " << file << ".\n";
+        problems += "korvessan: cannot read " + file + ".\n";
         return 2;
     }
     int status = 0;
     std::string line;
-    for (long number = 1; read_line(in, line, longest_record_line); ++number) {
+    for (long number = 1; in.next(line, longest_record_line); ++number) {
         if (blank(line)) continue;
         const std::string where = file + " line " + std::to_string(number);
         const SheetFromRecord record = sheet_from_record_line(line);
         if (!record.field.empty()) {
-            problems << "korvessan: " << where << ": " << record.field << " " << record.problem
-                     << "; no sheet written.\n";
+            problems += "korvessan: " + where + ": " + record.field + " " + record.problem + "; no sheet written.\n";
             status = 1;
             continue;
         }
         // An existing file (or a link of that name, even a broken one) is the user's: it is never replaced.
         if (::lstat(record.sheet_file.c_str(), &found) == 0 || errno != ENOENT) {
-            problems << "korvessan: " << where << ": " << record.sheet_file << " already exists; no sheet written.\n";
+            problems += "korvessan: " + where + ": " + record.sheet_file + " already exists; no sheet written.\n";
             status = 1;
             continue;
         }
         if (const std::optional<std::string> failure = save_file(record.sheet_file, record.sheet)) {
-            problems << "korvessan: " << where << ": could not write " << record.sheet_file << ": " << *failure
-                     << ".\n";
+            problems += "korvessan: " + where + ": could not write " + record.sheet_file + ": " + *failure + ".\n";
             status = 1;
             continue;
         }
-        report << record.sheet_file << " written from " << where << ".\n";
+        report += record.sheet_file + " written from " + where + ".\n";
+    }
+    if (in.failed()) {
+        problems += "korvessan: cannot read " + file + " to its end.\n";
+        return 2;
     }
     return status;
 }

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstddef>
-#include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,7 +21,7 @@ struct SheetFromRecord {
 };
 SheetFromRecord sheet_from_record_line(std::string_view line);
 
-// Writes the sheets of every record of the file; a line on `report` per sheet written, a line on `problems` per
+// Writes the sheets of every record of the file; a line added to `report` per sheet written, one to `problems` per
 // record refused or sheet not written. Returns the exit status: 0 when every record made its sheet, 1 when any
 // did not, 2 when the file cannot be read.
-int write_sheets_from(const std::string& file, std::ostream& report, std::ostream& problems);
+int write_sheets_from(const std::string& file, std::string& report, std::string& problems);

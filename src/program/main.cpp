@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -41,10 +40,10 @@ int main(int argc, char** argv) {
     }
 
     if (!options.sheets_from_file.empty()) {
-        std::ostringstream report, problems;
+        std::string report, problems;
         const int status = write_sheets_from(options.sheets_from_file, report, problems);
-        say(stdout, report.str());
-        say(stderr, problems.str());
+        say(stdout, report);
+        say(stderr, problems);
         return status;
     }
 

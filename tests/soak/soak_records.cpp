@@ -100,7 +100,7 @@ std::vector<std::string> check_records_of_seed(std::mt19937_64& g) {
             return text;
         }();
         fs::current_path(dir);
-        std::ostringstream report, problems;
+        std::string report, problems;
         int status = -1;
         try {
             status = write_sheets_from("in.jsonl", report, problems);
@@ -114,7 +114,7 @@ std::vector<std::string> check_records_of_seed(std::mt19937_64& g) {
             if (name.size() > 4 && name.front() == '.' && name.ends_with(".tmp"))
                 faults.push_back(std::string("--sheets-from of ") + what + " left " + name);
         }
-        return std::make_pair(status, problems.str());
+        return std::make_pair(status, problems);
     };
 
     // As written, a record makes its sheet; the last record's is the sheet the run left, unless a campaign file was
