@@ -1,7 +1,7 @@
 #include "shell/session.h"
 
 SessionStart keep_start(const Session& s) {
-    return SessionStart{s.character, s.dialogue, s.campaign, s.run, s.skills, s.skill_menu, s.random.copy()};
+    return SessionStart{s.character, s.dialogue, s.campaign, s.run, s.skill_menu, s.random.copy()};
 }
 
 void return_to_start(Session& s, const SessionStart& start) {
@@ -9,7 +9,6 @@ void return_to_start(Session& s, const SessionStart& start) {
     s.dialogue = start.dialogue;
     s.campaign = start.campaign;
     s.run = start.run;
-    s.skills = start.skills;
     s.skill_menu = start.skill_menu;
     s.random.restore(*start.random);
 }

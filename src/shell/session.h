@@ -74,13 +74,14 @@ struct Session {
 };
 
 // The values a stretch of the run starts from (everything a stage may change, and the random source), kept so
-// that the stretch can be made again.
+// that the stretch can be made again. The skill catalogue is not among them: the columns a run sets in it are
+// set whole again within every stretch (robot usability on the title screen, the FX prices from the campaign
+// whenever a character starts), so a stretch made again sets them as it did.
 struct SessionStart {
     Character character;
     DialogueState dialogue;
     CampaignSettings campaign;
     RunState run;
-    SkillCatalogue skills;
     SkillMenuState skill_menu;
     std::unique_ptr<RandomSource> random;
 };
