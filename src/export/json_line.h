@@ -26,15 +26,18 @@
 
 #include <nlohmann/json.hpp>
 
+// Not a constant expression: called where a key is wrong, it stops the build there.
+inline void key_must_be_short_printable_ascii_without_quote_or_backslash() {}
+
 // A key of the program's own, checked as the program is built: printable ASCII without quote or backslash, which
 // stands in JSON as it is, and short.
 class JsonKey {
 public:
     static constexpr std::size_t longest = 64;
     consteval JsonKey(const char* text) : text_(text) {
-        if (text_.size() > longest) throw "a key too long";
-        for (const char c : text_)
-            if (c < 0x20 || c > 0x7e || c == '"' || c == '\\') throw "a key that would need escaping";
+        bool plain = text_.size() <= longest;
+        for (const char c : text_) plain = plain && c >= 0x20 && c <= 0x7e && c != '"' && c != '\\';
+        if (!plain) key_must_be_short_printable_ascii_without_quote_or_backslash();
     }
     std::string_view text() const { return text_; }
 
