@@ -137,15 +137,21 @@ void write_value(JsonLine& out, const T& value) {
     }
 }
 
-// A mostly-zero list as the [index, number] pairs of its other entries; a list of them, list by list.
+// A list mostly as a new character has it, as the [index, value] pairs of its other entries; a list of them, list
+// by list.
 template <class A>
-void write_sparse(JsonLine& out, const A& list) {
+void write_sparse(JsonLine& out, const A& list, const A* defaults) {
+    using T = typename A::value_type;
     out.list([&] {
         for (std::size_t i = 0; i < list.size(); ++i) {
-            if constexpr (is_std_array<typename A::value_type>::value)
-                write_sparse(out, list[i]);
-            else if (list[i] != 0)
-                out.list([&] { out.value(static_cast<std::int64_t>(i)).value(static_cast<std::int64_t>(list[i])); });
+            if constexpr (is_std_array<T>::value) {
+                write_sparse(out, list[i], defaults != nullptr ? &(*defaults)[i] : nullptr);
+            } else if (list[i] != (defaults != nullptr ? (*defaults)[i] : T{})) {
+                out.list([&] {
+                    out.value(static_cast<std::int64_t>(i));
+                    write_value(out, list[i]);
+                });
+            }
         }
     });
 }
@@ -164,7 +170,7 @@ public:
     }
     template <class A>
     void operator()(JsonKey name, Sparse<A> field, Range = {}) {
-        write_sparse(out_.key(name), field.list);
+        write_sparse(out_.key(name), field.list, field.defaults);
     }
     template <class E>
     void operator()(JsonKey name, const E& field, std::span<const std::string_view> names) {
@@ -196,11 +202,11 @@ public:
     }
     template <class A>
     void operator()(const char* name, Sparse<A> field) {
-        if (const json* value = find(name)) read_sparse(*value, field.list, prefix_ + name, default_range<A>());
+        if (const json* value = find(name)) read_sparse(*value, field.list, field.defaults, prefix_ + name, default_range<A>());
     }
     template <class A>
     void operator()(const char* name, Sparse<A> field, Range range) {
-        if (const json* value = find(name)) read_sparse(*value, field.list, prefix_ + name, range);
+        if (const json* value = find(name)) read_sparse(*value, field.list, field.defaults, prefix_ + name, range);
     }
     template <class E>
     void operator()(const char* name, E& field, std::span<const std::string_view> names) {
@@ -307,20 +313,21 @@ private:
     }
 
     template <class A>
-    void read_sparse(const json& value, A& field, const std::string& path, Range range) {
+    void read_sparse(const json& value, A& field, const A* defaults, const std::string& path, Range range) {
         if (problem_) return;
         if (!value.is_array()) return fail(path, "is not a list");
         if constexpr (is_std_array<typename A::value_type>::value) {
             if (!holds(value, field.size(), path)) return;
             for (std::size_t i = 0; i < field.size() && !problem_; ++i)
-                read_sparse(value[i], field[i], entry(path, i), range);
+                read_sparse(value[i], field[i], defaults != nullptr ? &(*defaults)[i] : nullptr, entry(path, i), range);
         } else {
-            field.fill(0);
+            if (defaults != nullptr) field = *defaults;
+            else field.fill({});
             std::array<bool, std::tuple_size_v<A>> seen{};
             for (std::size_t i = 0; i < value.size() && !problem_; ++i) {
                 const std::string at = entry(path, i);
                 const json& pair = value[i];
-                if (!pair.is_array() || pair.size() != 2) return fail(at, "is not an [index, number] pair");
+                if (!pair.is_array() || pair.size() != 2) return fail(at, "is not an [index, value] pair");
                 const std::optional<std::size_t> index = read_index(pair[0], at + "[0]", field.size());
                 if (!index) return;
                 if (seen[*index]) return fail(at + "[0]", std::to_string(*index) + " is listed twice");

@@ -20,25 +20,12 @@ JsonLine& JsonLine::value(std::string_view text) {
     return own(text);
 }
 
-JsonLine& JsonLine::integer(std::int64_t number) {
-    if (number < lowest_shared_number || number > highest_shared_number) return own(number);
-    return shared(static_cast<std::size_t>(number - lowest_shared_number));
-}
-
 JsonLine& JsonLine::unsigned_integer(std::uint64_t number) {
     if (number > highest_shared_number) return own(number);
     return shared(static_cast<std::size_t>(number) - lowest_shared_number);
 }
 
-JsonLine& JsonLine::shared(std::size_t slot) {
-    const Encoding& known = shared_[slot];
-    if (known.size != 0) {  // its encoding, as the library made it at its first place
-        char* at = room(longest_shared_encoding);
-        std::memcpy(at, known.bytes.data(), longest_shared_encoding);
-        used_ = static_cast<std::size_t>(at + known.size - shape_.data());
-        need_comma_ = true;
-        return *this;
-    }
+JsonLine& JsonLine::first_shared(std::size_t slot) {
     char* at = room(place_bytes);
     if (!seen_[slot]) {
         seen_[slot] = true;

@@ -126,10 +126,23 @@ private:
         need_comma_ = true;
         return *this;
     }
-    JsonLine& integer(std::int64_t number);
+    JsonLine& integer(std::int64_t number) {
+        if (number < lowest_shared_number || number > highest_shared_number) return own(number);
+        return shared(static_cast<std::size_t>(number - lowest_shared_number));
+    }
     JsonLine& unsigned_integer(std::uint64_t number);
     // A shared value by its slot: its encoding as soon as it is known, else its place.
-    JsonLine& shared(std::size_t slot);
+    JsonLine& shared(std::size_t slot) {
+        const Encoding& known = shared_[slot];
+        if (known.size == 0) return first_shared(slot);
+        // its encoding, as the library made it at its first place
+        char* at = room(longest_shared_encoding);
+        std::memcpy(at, known.bytes.data(), longest_shared_encoding);
+        used_ = static_cast<std::size_t>(at + known.size - shape_.data());
+        need_comma_ = true;
+        return *this;
+    }
+    JsonLine& first_shared(std::size_t slot);
     // A value of its own, into the list, and its place.
     template <class T>
     JsonLine& own(T&& v) {

@@ -107,12 +107,12 @@ void write_skills(JsonLine& out, const Session& s) {
     out.list([&] {
         for (const SheetSkillLine& line : sheet_skill_lines(s)) {
             out.object([&] {
-                out.field("name", trimmed(line.name))
-                    .field("specialty", line.kind != SheetSkillLine::Kind::Broad)
-                    .field("rank", line.rank)
-                    .key("scores");
+                // Marks, like a player's name for a specialty, are there only where the sheet shows them: the
+                // broad skills (the sheet's headings, whose specialties follow them) and the career skills.
+                out.field("name", trimmed(line.name));
+                if (line.kind == SheetSkillLine::Kind::Broad) out.field("broad", true);
+                out.field("rank", line.rank).key("scores");
                 write_scores(out, line.score);
-                // Marks, like a player's name for a specialty, are there only where the sheet shows them.
                 if (line.career_mark) out.field("career_mark", true);
                 if (line.specialty_name) out.field("specialty_name", trimmed(*line.specialty_name));
                 if (line.psionic_mutation) out.field("psionic_mutation", true);

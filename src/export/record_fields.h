@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <type_traits>
 
 #include "campaign/campaign_settings.h"
 #include "shell/character.h"
@@ -55,15 +56,27 @@ inline constexpr Range slot{0, home_made_species_slots};
 inline constexpr Range home_made_slot{1, home_made_species_slots};
 }  // namespace record_range
 
-// A long list of numbers by table number in which most entries are 0 (skill ranks by skill, gear counts by
-// item): written as [index, number] pairs of its other entries alone; a list of such lists, list by list.
+// A long list by table number in which most entries are as a new character has them (0 for skill ranks and gear
+// counts, blanks for the names of specialties): written as [index, value] pairs of its other entries alone; a list
+// of such lists, list by list.
 template <class A>
 struct Sparse {
     A& list;
+    const std::remove_const_t<A>* defaults = nullptr;  ///< the entries left out; none: all 0
 };
 template <class A>
 Sparse<A> sparse(A& list) {
     return {list};
+}
+template <class A>
+Sparse<A> sparse(A& list, const std::remove_const_t<A>& defaults) {
+    return {list, &defaults};
+}
+
+// A character as a new one is.
+inline const Character& new_character() {
+    static const Character fresh;
+    return fresh;
 }
 
 // The longest text field a record may bring in; the program's own texts are far shorter.
@@ -72,7 +85,7 @@ inline constexpr std::size_t longest_record_text = 200;
 // The character record's fields. `C` is Character or const Character; `v` is called as
 //   v(name, field)                      booleans, texts, integers and arrays of them at the type's own range
 //   v(name, field, Range)               integers and arrays of integers within the range
-//   v(name, sparse(field)[, Range])     a long array of integers, mostly 0 (at the type's range or within Range)
+//   v(name, sparse(field[, defaults])[, Range])   a long array mostly as a new character has it
 // An array of booleans is a set: the indices of its true entries.
 //   v(name, field, names)               an enumeration by name
 //   v(name, field, Range) for Career    an enumeration by number
@@ -154,7 +167,7 @@ void walk_character_fields(C& c, V&& v) {
     v("psionic_focus", c.psionic_focus, skill_id);
     v("fx_rank6_count", c.fx_rank6_count);
 
-    v("specialty_names", c.specialty_names);
+    v("specialty_names", sparse(c.specialty_names, new_character().specialty_names));
 
     v("perks_taken", c.perks_taken);
     v("robot_perks_taken", c.robot_perks_taken);

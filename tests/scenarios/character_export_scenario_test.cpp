@@ -90,7 +90,8 @@ TEST_F(CharacterExportScenario, TheReadableViewHoldsTheNumbersOfTheSheet) {
     ASSERT_EQ(pistol_line.size(), 4u);
     EXPECT_EQ(pistol["rank"], pistol_line[0]);
     EXPECT_EQ(pistol["scores"], json::array({pistol_line[1], pistol_line[2], pistol_line[3]}));
-    EXPECT_EQ(pistol["specialty"], true);
+    EXPECT_FALSE(pistol.contains("broad")) << "a specialty";
+    EXPECT_EQ(c["skills"][0].value("broad", false), true) << "the sheet's skills begin with a broad one";
 
     // "    Pistol_laser        13/ 6/ 3   En/O  d4+1w/d6+1w/d4m"
     ASSERT_EQ(c["weapons"].size(), 3u);
@@ -208,7 +209,7 @@ TEST_F(CharacterExportScenario, BadRecordsAreRefusedByLineAndFieldAndWriteNothin
         {"a rank of 999", [](json r) { return with(r, "/record/character/skill_rank/0/1"_json_pointer, 999); },
          "line 1: record.character.skill_rank[0][1] 999 is out of its range 0..99"},
         {"a rank that is not a pair", [](json r) { return with(r, "/record/character/skill_rank/0"_json_pointer, 5); },
-         "line 1: record.character.skill_rank[0] is not an [index, number] pair"},
+         "line 1: record.character.skill_rank[0] is not an [index, value] pair"},
         {"a skill ranked twice",
          [](json r) { return with(r, "/record/character/skill_rank"_json_pointer, {{5, 1}, {5, 2}}); },
          "line 1: record.character.skill_rank[1][0] 5 is listed twice"},
