@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string_view>
 #include <type_traits>
@@ -73,10 +74,10 @@ Sparse<A> sparse(A& list, const std::remove_const_t<A>& defaults) {
     return {list, &defaults};
 }
 
-// A character as a new one is.
+// A character as a new one is; on the heap, where memory the run has freed can hold it.
 inline const Character& new_character() {
-    static const Character fresh;
-    return fresh;
+    static const std::unique_ptr<const Character> fresh = std::make_unique<const Character>();
+    return *fresh;
 }
 
 // The longest text field a record may bring in; the program's own texts are far shorter.
