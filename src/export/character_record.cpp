@@ -475,7 +475,7 @@ void export_character(Session& s) {
     const std::string& file = s.exports.json_file;
     if (file.empty()) return;
     std::vector<std::string> line = character_record_line(s);
-    line.back() += '\n';
+    line.emplace_back("\n");
     if (const int error = append_whole_line(file, line))
         s.console.report_error("korvessan: could not add " + s.character.name + "'s record to " + file + ": " +
                                std::strerror(error) + ".");

@@ -162,7 +162,7 @@ private:
     // The encoding of a shared value, once known: its size (0 while unknown) and its bytes.
     struct Encoding {
         std::uint8_t size = 0;
-        std::array<char, longest_shared_encoding> bytes;
+        std::array<char, longest_shared_encoding> bytes{};
     };
 
     std::vector<std::string> pieces_;
