@@ -2,10 +2,9 @@
 // are joined here; the values (texts, numbers, true, false, null) go into a list of the library's values, which
 // the library encodes in one go, and each encoded value then takes its place in the line. This is done a few
 // kilobytes of the line at a time, in the same small buffers. A small number, true, false, null and the empty text
-// go into a list once, at their first place, and their later places take the same encoding again, as soon as it is
-// known. A record of
-// some thousands of values is thus a few library calls over some hundreds: no tree of values built, walked and
-// freed node by node, and little memory besides the line.
+// go into a list once, at their first place, and their later places take the same encoding again, as soon as it
+// is known. A record of some thousands of values is thus a few library calls over some hundreds: no tree of
+// values built, walked and freed node by node, and little memory besides the line.
 //
 //   JsonLine line;
 //   line.object([&] {

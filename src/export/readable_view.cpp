@@ -37,7 +37,7 @@ constexpr std::array<std::string_view, 4> psionics_policy_names{"none", "Fraal a
 constexpr std::array<std::string_view, 5> fx_level_names{"none", "Realistic", "Heroic", "Super-heroic",
                                                          "Nyxhollow FX"};
 constexpr std::array<JsonKey, ability_count> ability_names{"Strength",     "Dexterity", "Constitution",
-                                                                    "Intelligence", "Will",      "Personality"};
+                                                          "Intelligence", "Will",      "Personality"};
 
 template <std::size_t N>
 std::string name_of(const std::array<std::string_view, N>& names, int value, int first) {
