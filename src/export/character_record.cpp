@@ -202,7 +202,8 @@ public:
     }
     template <class A>
     void operator()(const char* name, Sparse<A> field) {
-        if (const json* value = find(name)) read_sparse(*value, field.list, field.defaults, prefix_ + name, default_range<A>());
+        if (const json* value = find(name))
+            read_sparse(*value, field.list, field.defaults, prefix_ + name, default_range<A>());
     }
     template <class A>
     void operator()(const char* name, Sparse<A> field, Range range) {

@@ -70,7 +70,8 @@ TEST(JsonLine, GivesTheLibrarysEncodingOfEveryKindOfValue) {
         ordered_json::array(),
         ordered_json::object(),
         object_of({}),
-        ordered_json::array({ordered_json::array(), ordered_json::object(), ordered_json::array({ordered_json::array()})}),
+        ordered_json::array(
+            {ordered_json::array(), ordered_json::object(), ordered_json::array({ordered_json::array()})}),
         // Texts that need escaping, and the commas, brackets and quotes that end other values inside them.
         ordered_json::array({"", "plain", "a \"quoted\" word", "back\\slash\\", "\\\"", "tab\tnew\nline\x01\x1f\x7f",
                              ", ] } [", "\"", "\\", "Jörg", "\xF0\x9F\x90\x89"}),
