@@ -46,7 +46,10 @@ private:
 
 class JsonLine {
 public:
-    JsonLine() { values_.reserve(256); }
+    JsonLine() {
+        values_.reserve(128);
+        pieces_.reserve(8);
+    }
 
     // The key of the next value, inside an object.
     JsonLine& key(JsonKey name);
