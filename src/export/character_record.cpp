@@ -2,23 +2,24 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <limits>
 #include <type_traits>
 
 #include <nlohmann/json.hpp>
 
-#include "export/json_object.h"
+#include "export/json_line.h"
 #include "export/readable_view.h"
 #include "export/record_fields.h"
 #include "shell/command_line.h"
 #include "shell/session.h"
 
 using nlohmann::json;
-using nlohmann::ordered_json;
 
 // ---- Texts -----------------------------------------------------------------------------------------------------
 
@@ -52,14 +53,20 @@ namespace {
 
 constexpr char hex_digits[] = "0123456789abcdef";
 
-ordered_json text_to_json(const std::string& text) {
-    if (is_valid_utf8(text)) return text;
+std::string hex_of(const std::string& text) {
     std::string hex;
+    hex.reserve(text.size() * 2);
     for (unsigned char c : text) {
         hex += hex_digits[c >> 4];
         hex += hex_digits[c & 15];
     }
-    return JsonObject(1).add("hex", std::move(hex)).take();
+    return hex;
+}
+
+// A text as a JSON string when it is valid UTF-8, else as {"hex": "..."}.
+void write_text(JsonLine& out, const std::string& text) {
+    if (is_valid_utf8(text)) out.value(text);
+    else out.object([&] { out.field("hex", hex_of(text)); });
 }
 
 std::optional<std::string> text_from_hex(const std::string& hex) {
@@ -101,46 +108,79 @@ template <class T>
 struct is_std_array : std::false_type {};
 template <class T, std::size_t N>
 struct is_std_array<std::array<T, N>> : std::true_type {};
+// An array of booleans, written as a set.
+template <class T>
+struct is_set : std::false_type {};
+template <std::size_t N>
+struct is_set<std::array<bool, N>> : std::true_type {};
 
 // ---- Writing ---------------------------------------------------------------------------------------------------
 
+// A field's value. A list of booleans is a set: the indices of its true entries, in order.
 template <class T>
-ordered_json value_to_json(const T& value) {
+void write_value(JsonLine& out, const T& value) {
     if constexpr (std::is_same_v<T, bool>) {
-        return value;
+        out.value(value);
     } else if constexpr (std::is_same_v<T, std::string>) {
-        return text_to_json(value);
-    } else if constexpr (std::is_enum_v<T>) {
-        return static_cast<std::int64_t>(value);
+        write_text(out, value);
+    } else if constexpr (is_set<T>::value) {
+        out.list([&] {
+            for (std::size_t i = 0; i < value.size(); ++i)
+                if (value[i]) out.value(static_cast<std::int64_t>(i));
+        });
     } else if constexpr (is_std_array<T>::value) {
-        ordered_json list = json_list(value.size());
-        for (const auto& element : value) list.push_back(value_to_json(element));
-        return list;
+        out.list([&] {
+            for (const auto& element : value) write_value(out, element);
+        });
     } else {
-        return static_cast<std::int64_t>(value);
+        out.value(static_cast<std::int64_t>(value));
     }
+}
+
+// A list mostly as a new character has it, as the [index, value] pairs of its other entries; a list of them, list
+// by list.
+template <class A>
+void write_sparse(JsonLine& out, const A& list, const A* defaults) {
+    using T = typename A::value_type;
+    out.list([&] {
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            if constexpr (is_std_array<T>::value) {
+                write_sparse(out, list[i], defaults != nullptr ? &(*defaults)[i] : nullptr);
+            } else if (list[i] != (defaults != nullptr ? (*defaults)[i] : T{})) {
+                out.list([&] {
+                    out.value(static_cast<std::int64_t>(i));
+                    write_value(out, list[i]);
+                });
+            }
+        }
+    });
 }
 
 class FieldWriter {
 public:
-    explicit FieldWriter(JsonObject& out) : out_(out) {}
+    explicit FieldWriter(JsonLine& out) : out_(out) {}
 
     template <class T>
-    void operator()(const char* name, const T& field) {
-        out_.add(name, value_to_json(field));
+    void operator()(JsonKey name, const T& field) {
+        write_value(out_.key(name), field);
     }
     template <class T>
-    void operator()(const char* name, const T& field, Range) {
-        out_.add(name, value_to_json(field));
+    void operator()(JsonKey name, const T& field, Range) {
+        write_value(out_.key(name), field);
+    }
+    template <class A>
+    void operator()(JsonKey name, Sparse<A> field, Range = {}) {
+        write_sparse(out_.key(name), field.list, field.defaults);
     }
     template <class E>
-    void operator()(const char* name, const E& field, std::span<const std::string_view> names) {
+    void operator()(JsonKey name, const E& field, std::span<const std::string_view> names) {
         const auto index = static_cast<std::size_t>(field);
-        out_.add(name, index < names.size() ? std::string(names[index]) : std::to_string(index));
+        if (index < names.size()) out_.field(name, names[index]);
+        else out_.field(name, std::to_string(index));
     }
 
 private:
-    JsonObject& out_;
+    JsonLine& out_;
 };
 
 // ---- Reading ---------------------------------------------------------------------------------------------------
@@ -159,6 +199,15 @@ public:
     template <class T>
     void operator()(const char* name, T& field, Range range) {
         if (const json* value = find(name)) read(*value, field, prefix_ + name, range);
+    }
+    template <class A>
+    void operator()(const char* name, Sparse<A> field) {
+        if (const json* value = find(name))
+            read_sparse(*value, field.list, field.defaults, prefix_ + name, default_range<A>());
+    }
+    template <class A>
+    void operator()(const char* name, Sparse<A> field, Range range) {
+        if (const json* value = find(name)) read_sparse(*value, field.list, field.defaults, prefix_ + name, range);
     }
     template <class E>
     void operator()(const char* name, E& field, std::span<const std::string_view> names) {
@@ -216,13 +265,19 @@ private:
             if (text.size() > longest_record_text)
                 return fail(path, "is longer than " + std::to_string(longest_record_text) + " bytes");
             field = std::move(text);
-        } else if constexpr (is_std_array<T>::value) {
+        } else if constexpr (is_set<T>::value) {
             if (!value.is_array()) return fail(path, "is not a list");
-            if (value.size() != field.size())
-                return fail(path, "holds " + std::to_string(value.size()) + " entries instead of " +
-                                      std::to_string(field.size()));
-            for (std::size_t i = 0; i < field.size() && !problem_; ++i)
-                read(value[i], field[i], path + "[" + std::to_string(i) + "]", range);
+            field.fill(false);
+            for (std::size_t i = 0; i < value.size() && !problem_; ++i) {
+                const std::string at = entry(path, i);
+                const std::optional<std::size_t> index = read_index(value[i], at, field.size());
+                if (!index) return;
+                if (field[*index]) return fail(at, std::to_string(*index) + " is listed twice");
+                field[*index] = true;
+            }
+        } else if constexpr (is_std_array<T>::value) {
+            if (!holds(value, field.size(), path)) return;
+            for (std::size_t i = 0; i < field.size() && !problem_; ++i) read(value[i], field[i], entry(path, i), range);
         } else {
             if (!value.is_number_integer()) return fail(path, "is not a whole number");
             std::int64_t number = 0;
@@ -237,6 +292,49 @@ private:
             if (number < range.lowest || number > range.highest)
                 return fail(path, std::to_string(number) + " is out of its range " + range_text(range));
             field = static_cast<T>(number);
+        }
+    }
+
+    static std::string entry(const std::string& path, std::size_t i) { return path + "[" + std::to_string(i) + "]"; }
+
+    // A list of `size` entries, else false and the problem.
+    bool holds(const json& list, std::size_t size, const std::string& path) {
+        if (!list.is_array()) fail(path, "is not a list");
+        else if (list.size() != size)
+            fail(path, "holds " + std::to_string(list.size()) + " entries instead of " + std::to_string(size));
+        return !problem_;
+    }
+
+    // An index into a list of `size` entries.
+    std::optional<std::size_t> read_index(const json& value, const std::string& path, std::size_t size) {
+        std::int64_t index = -1;
+        read(value, index, path, Range{0, static_cast<std::int64_t>(size) - 1});
+        if (problem_) return std::nullopt;
+        return static_cast<std::size_t>(index);
+    }
+
+    template <class A>
+    void read_sparse(const json& value, A& field, const A* defaults, const std::string& path, Range range) {
+        if (problem_) return;
+        if (!value.is_array()) return fail(path, "is not a list");
+        if constexpr (is_std_array<typename A::value_type>::value) {
+            if (!holds(value, field.size(), path)) return;
+            for (std::size_t i = 0; i < field.size() && !problem_; ++i)
+                read_sparse(value[i], field[i], defaults != nullptr ? &(*defaults)[i] : nullptr, entry(path, i), range);
+        } else {
+            if (defaults != nullptr) field = *defaults;
+            else field.fill({});
+            std::array<bool, std::tuple_size_v<A>> seen{};
+            for (std::size_t i = 0; i < value.size() && !problem_; ++i) {
+                const std::string at = entry(path, i);
+                const json& pair = value[i];
+                if (!pair.is_array() || pair.size() != 2) return fail(at, "is not an [index, value] pair");
+                const std::optional<std::size_t> index = read_index(pair[0], at + "[0]", field.size());
+                if (!index) return;
+                if (seen[*index]) return fail(at + "[0]", std::to_string(*index) + " is listed twice");
+                seen[*index] = true;
+                read(pair[1], field[*index], at + "[1]", range);
+            }
         }
     }
 
@@ -271,63 +369,85 @@ std::optional<RecordProblem> record_fields_from_json(const json& fields, Charact
     const std::string races_path = "record.campaign.home_made_species";
     if (races == settings->end()) return RecordProblem{races_path, "is missing"};
     if (!races->is_array()) return RecordProblem{races_path, "is not a list"};
-    if (races->size() != static_cast<std::size_t>(home_made_species_slots))
-        return RecordProblem{races_path, "holds " + std::to_string(races->size()) + " entries instead of " +
+    if (races->size() > static_cast<std::size_t>(home_made_species_slots))
+        return RecordProblem{races_path, "holds " + std::to_string(races->size()) + " entries, more than " +
                                              std::to_string(home_made_species_slots)};
-    for (int slot = 1; slot <= home_made_species_slots && !problem; ++slot) {
-        const std::string path = races_path + "[" + std::to_string(slot - 1) + "]";
-        const json& race = (*races)[static_cast<std::size_t>(slot - 1)];
+    std::array<bool, home_made_species_slots + 1> listed{};
+    for (std::size_t i = 0; i < races->size() && !problem; ++i) {
+        const std::string path = races_path + "[" + std::to_string(i) + "]";
+        const json& race = (*races)[i];
         if (!race.is_object()) return RecordProblem{path, "is not an object"};
-        walk_home_made_species_fields(campaign.slot(slot), FieldReader(race, path + ".", problem));
+        FieldReader read(race, path + ".", problem);
+        int slot = 0;
+        read("slot", slot, record_range::home_made_slot);
+        if (problem) return problem;
+        if (listed[static_cast<std::size_t>(slot)])
+            return RecordProblem{path + ".slot", std::to_string(slot) + " is listed twice"};
+        listed[static_cast<std::size_t>(slot)] = true;
+        walk_home_made_species_fields(campaign.slot(slot), read);
     }
     return problem;
 }
 
 namespace {
 
-ordered_json fields_to_json(const Character& character, const CampaignSettings& campaign) {
-    JsonObject c(128);
-    walk_character_fields(character, FieldWriter(c));
-    JsonObject settings(18);
-    walk_campaign_fields(campaign, FieldWriter(settings));
-    ordered_json races = json_list(home_made_species_slots);
-    for (int slot = 1; slot <= home_made_species_slots; ++slot) {
-        JsonObject race(9);
-        walk_home_made_species_fields(campaign.slot(slot), FieldWriter(race));
-        races.push_back(race.take());
-    }
-    settings.add("home_made_species", std::move(races));
-    return JsonObject(2).add("character", c.take()).add("campaign", settings.take()).take();
+void write_fields(JsonLine& out, const Character& character, const CampaignSettings& campaign) {
+    out.object([&] {
+        out.key("character").object([&] { walk_character_fields(character, FieldWriter(out)); });
+        out.key("campaign").object([&] {
+            walk_campaign_fields(campaign, FieldWriter(out));
+            // The slots in use, and the character's own: the others are never read.
+            out.key("home_made_species").list([&] {
+                for (int slot = 1; slot <= home_made_species_slots; ++slot) {
+                    if (campaign.slot(slot).name.empty() && slot != character.home_made_slot) continue;
+                    out.object([&] {
+                        out.field("slot", slot);
+                        walk_home_made_species_fields(campaign.slot(slot), FieldWriter(out));
+                    });
+                }
+            });
+        });
+    });
 }
 
 }  // namespace
 
-std::string character_record_line(const Session& s) {
-    ordered_json answers = json_list(s.answers.size());
-    for (const std::string& line : s.answers.lines()) answers.push_back(text_to_json(line));
-    ordered_json record = JsonObject(9)
-                                    .add("format", record_format)
-                                    .add("version", record_version)
-                                    .add("program", program_version)
-                                    .add("sheet_file", text_to_json(s.run.sheet_file_name))
-                                    .add("seed", s.random.seed())
-                                    .add("answers", std::move(answers))
-                                    .add("campaign", readable_campaign(s))
-                                    .add("character", readable_character(s))
-                                    .add("record", fields_to_json(s.character, s.campaign))
-                                    .take();
-    // The readable view may hold 8-bit names: there they are shown with the replacement character.
-    std::string line = record.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
-    release_from_inside(record);
-    return line;
+std::vector<std::string> character_record_line(const Session& s) {
+    JsonLine out;
+    out.object([&] {
+        out.field("format", record_format)
+            .field("version", record_version)
+            .field("program", program_version)
+            .key("sheet_file");
+        write_text(out, s.run.sheet_file_name);
+        out.field("seed", s.random.seed()).key("answers").list([&] {
+            for (const std::string& line : s.answers.lines()) write_text(out, line);
+        });
+        write_readable_campaign(out.key("campaign"), s);
+        write_readable_character(out.key("character"), s);
+        write_fields(out.key("record"), s.character, s.campaign);
+    });
+    return out.finish();
 }
 
 namespace {
 
-// Appends the line in one write and returns 0, or the error. A pipe that no one reads is an error rather than a
-// wait for ever. A write cut short (a full disk) is taken back when no one else has appended since, so that the
-// file holds whole lines only.
-int append_whole_line(const std::string& file, std::string_view line) {
+// Appends the line, given in pieces, in one write and returns 0, or the error. A pipe that no one reads is an error
+// rather than a wait for ever. A write cut short (a full disk) is taken back when no one else has appended since, so
+// that the file holds whole lines only.
+int append_whole_line(const std::string& file, std::vector<std::string>& line) {
+    // One writev takes at most IOV_MAX pieces; a longer line (thousands of answers) is joined into fewer.
+    while (line.size() > static_cast<std::size_t>(IOV_MAX)) {
+        std::string& into = line[line.size() - 2];
+        into += line.back();
+        line.pop_back();
+    }
+    std::vector<iovec> pieces(line.size());
+    std::size_t size = 0;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        pieces[i] = {line[i].data(), line[i].size()};
+        size += line[i].size();
+    }
     const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
     if (fd < 0) return errno;
     int error = 0;
@@ -336,11 +456,11 @@ int append_whole_line(const std::string& file, std::string_view line) {
     if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0 || ::fstat(fd, &before) != 0) error = errno;
     ssize_t written = -1;
     if (error == 0) {
-        do written = ::write(fd, line.data(), line.size());
+        do written = ::writev(fd, pieces.data(), static_cast<int>(pieces.size()));
         while (written < 0 && errno == EINTR);
         if (written < 0) error = errno;
     }
-    if (error == 0 && static_cast<std::size_t>(written) != line.size()) {
+    if (error == 0 && static_cast<std::size_t>(written) != size) {
         error = ENOSPC;
         struct stat after {};
         if (S_ISREG(before.st_mode) && ::fstat(fd, &after) == 0 && after.st_size == before.st_size + written)
@@ -355,8 +475,8 @@ int append_whole_line(const std::string& file, std::string_view line) {
 void export_character(Session& s) {
     const std::string& file = s.exports.json_file;
     if (file.empty()) return;
-    std::string line = character_record_line(s);
-    line += '\n';  // in the room the text already has, rather than in a copy of it
+    std::vector<std::string> line = character_record_line(s);
+    line.emplace_back("\n");
     if (const int error = append_whole_line(file, line))
         s.console.report_error("korvessan: could not add " + s.character.name + "'s record to " + file + ": " +
                                std::strerror(error) + ".");

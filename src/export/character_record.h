@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -15,8 +16,8 @@ struct CampaignSettings;
 inline constexpr std::string_view record_format = "korvessan-character";
 inline constexpr int record_version = 1;
 
-// The whole record of the session's finished character, as one line of JSON without its line end.
-std::string character_record_line(const Session& session);
+// The whole record of the session's finished character, as one line of JSON without its line end, in pieces.
+std::vector<std::string> character_record_line(const Session& session);
 
 // Appends the record to the session's JSON file in one write; a failure is one line on the console naming the
 // file, and the run goes on. Does nothing when the run has no JSON file.

@@ -2,11 +2,10 @@
 // as the sheet prints it, taken from the same functions the sheet writer uses.
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
-
+class JsonLine;
 struct Session;
 
-// The campaign's options by name.
-nlohmann::ordered_json readable_campaign(const Session& session);
-// What the sheet shows about the character.
-nlohmann::ordered_json readable_character(const Session& session);
+// The campaign's options by name, as the next value of `out`.
+void write_readable_campaign(JsonLine& out, const Session& session);
+// What the sheet shows about the character, as the next value of `out`.
+void write_readable_character(JsonLine& out, const Session& session);

@@ -5,8 +5,10 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string_view>
+#include <type_traits>
 
 #include "campaign/campaign_settings.h"
 #include "shell/character.h"
@@ -52,7 +54,31 @@ inline constexpr Range rank{0, 99};  ///< a rank fills two columns of the sheet
 inline constexpr Range career{0, static_cast<std::int64_t>(Career::Sasquatch_Wanderer)};
 inline constexpr Range implant_quality{0, 3};  ///< none, Ordinary, Good, Amazing
 inline constexpr Range slot{0, home_made_species_slots};
+inline constexpr Range home_made_slot{1, home_made_species_slots};
 }  // namespace record_range
+
+// A long list by table number in which most entries are as a new character has them (0 for skill ranks and gear
+// counts, blanks for the names of specialties): written as [index, value] pairs of its other entries alone; a list
+// of such lists, list by list.
+template <class A>
+struct Sparse {
+    A& list;
+    const std::remove_const_t<A>* defaults = nullptr;  ///< the entries left out; none: all 0
+};
+template <class A>
+Sparse<A> sparse(A& list) {
+    return {list};
+}
+template <class A>
+Sparse<A> sparse(A& list, const std::remove_const_t<A>& defaults) {
+    return {list, &defaults};
+}
+
+// A character as a new one is; on the heap, where memory the run has freed can hold it.
+inline const Character& new_character() {
+    static const std::unique_ptr<const Character> fresh = std::make_unique<const Character>();
+    return *fresh;
+}
 
 // The longest text field a record may bring in; the program's own texts are far shorter.
 inline constexpr std::size_t longest_record_text = 200;
@@ -60,6 +86,8 @@ inline constexpr std::size_t longest_record_text = 200;
 // The character record's fields. `C` is Character or const Character; `v` is called as
 //   v(name, field)                      booleans, texts, integers and arrays of them at the type's own range
 //   v(name, field, Range)               integers and arrays of integers within the range
+//   v(name, sparse(field[, defaults])[, Range])   a long array mostly as a new character has it
+// An array of booleans is a set: the indices of its true entries.
 //   v(name, field, names)               an enumeration by name
 //   v(name, field, Range) for Career    an enumeration by number
 template <class C, class V>
@@ -103,7 +131,7 @@ void walk_character_fields(C& c, V&& v) {
     v("severe_damage_text", c.severe_damage_text);
     v("mutation_ability_bonus", c.mutation_ability_bonus);
 
-    v("skill_rank", c.skill_rank, rank);
+    v("skill_rank", sparse(c.skill_rank), rank);
     v("skill_cost", c.skill_cost);
     v("career_mark", c.career_mark);
     v("skill_points", c.skill_points);
@@ -122,7 +150,7 @@ void walk_character_fields(C& c, V&& v) {
     v("austrin_gun_skill", c.austrin_gun_skill, skill_id);
     v("psionic_mutation_skills", c.psionic_mutation_skills, skill_id);
     v("package_chosen", c.package_chosen);
-    v("skill_rank_at_creation", c.skill_rank_at_creation, rank);
+    v("skill_rank_at_creation", sparse(c.skill_rank_at_creation), rank);
     v("free_agent_resistance_bonus", c.free_agent_resistance_bonus, Range{0, 4});
     v("concordan_resistance_bonus", c.concordan_resistance_bonus, Range{0, 4});
 
@@ -140,7 +168,7 @@ void walk_character_fields(C& c, V&& v) {
     v("psionic_focus", c.psionic_focus, skill_id);
     v("fx_rank6_count", c.fx_rank6_count);
 
-    v("specialty_names", c.specialty_names);
+    v("specialty_names", sparse(c.specialty_names, new_character().specialty_names));
 
     v("perks_taken", c.perks_taken);
     v("robot_perks_taken", c.robot_perks_taken);
@@ -177,7 +205,7 @@ void walk_character_fields(C& c, V&& v) {
     v("weapon_chosen", c.weapon_chosen);
     v("armour", c.armour);
     v("armour_chosen", c.armour_chosen);
-    v("gear_count", c.gear_count);
+    v("gear_count", sparse(c.gear_count));
 
     v("name", c.name);
     v("player_name", c.player_name);
@@ -201,7 +229,8 @@ void walk_home_made_species_fields(R& race, V&& v) {
     v("free_broad_skills", race.free_broad_skills);
 }
 
-// The campaign settings' fields; the home-made species are walked by the caller, slot by slot.
+// The campaign settings' fields; the home-made species are walked by the caller, slot by slot: the slots in use
+// and the character's own, each with its number. A slot not listed is as a new campaign has it.
 template <class S, class V>
 void walk_campaign_fields(S& c, V&& v) {
     v("campaign_kind", c.campaign_kind, std::span<const std::string_view>(campaign_kind_ids));

@@ -90,7 +90,8 @@ TEST_F(CharacterExportScenario, TheReadableViewHoldsTheNumbersOfTheSheet) {
     ASSERT_EQ(pistol_line.size(), 4u);
     EXPECT_EQ(pistol["rank"], pistol_line[0]);
     EXPECT_EQ(pistol["scores"], json::array({pistol_line[1], pistol_line[2], pistol_line[3]}));
-    EXPECT_EQ(pistol["specialty"], true);
+    EXPECT_FALSE(pistol.contains("broad")) << "a specialty";
+    EXPECT_EQ(c["skills"][0].value("broad", false), true) << "the sheet's skills begin with a broad one";
 
     // "    Pistol_laser        13/ 6/ 3   En/O  d4+1w/d6+1w/d4m"
     ASSERT_EQ(c["weapons"].size(), 3u);
@@ -205,8 +206,24 @@ TEST_F(CharacterExportScenario, BadRecordsAreRefusedByLineAndFieldAndWriteNothin
          "line 1: record.character.level is missing"},
         {"a mistyped field", [](json r) { return with(r, "/record/character/level"_json_pointer, "one"); },
          "line 1: record.character.level is not a whole number"},
-        {"a rank of 999", [](json r) { return with(r, "/record/character/skill_rank/5"_json_pointer, 999); },
-         "line 1: record.character.skill_rank[5] 999 is out of its range 0..99"},
+        {"a rank of 999", [](json r) { return with(r, "/record/character/skill_rank/0/1"_json_pointer, 999); },
+         "line 1: record.character.skill_rank[0][1] 999 is out of its range 0..99"},
+        {"a rank that is not a pair", [](json r) { return with(r, "/record/character/skill_rank/0"_json_pointer, 5); },
+         "line 1: record.character.skill_rank[0] is not an [index, value] pair"},
+        {"a skill ranked twice",
+         [](json r) { return with(r, "/record/character/skill_rank"_json_pointer, {{5, 1}, {5, 2}}); },
+         "line 1: record.character.skill_rank[1][0] 5 is listed twice"},
+        {"a set member out of range", [](json r) { return with(r, "/record/character/career_mark/0"_json_pointer, 460); },
+         "line 1: record.character.career_mark[0] 460 is out of its range 0..459"},
+        {"a set member listed twice",
+         [](json r) { return with(r, "/record/character/career_mark"_json_pointer, {3, 3}); },
+         "line 1: record.character.career_mark[1] 3 is listed twice"},
+        {"a home-made race without its slot",
+         [](json r) {
+             r["record"]["campaign"]["home_made_species"] = json::array({{{"name", "Vurr"}}});
+             return r.dump();
+         },
+         "line 1: record.campaign.home_made_species[0].slot is missing"},
         {"an unknown species", [](json r) { return with(r, "/record/character/species"_json_pointer, "Dragon"); },
          "line 1: record.character.species \"Dragon\" is not a known name"},
         {"a list of another length", [](json r) { r["record"]["character"]["abilities"].erase(0); return r.dump(); },
