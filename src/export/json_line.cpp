@@ -17,7 +17,15 @@ JsonLine& JsonLine::key(JsonKey key) {
 
 JsonLine& JsonLine::value(std::string_view text) {
     if (text.empty()) return shared(shared_empty_text);
-    return own(text);
+    text_.get_ref<std::string&>().assign(text);
+    encoded_text_.clear();
+    serializer_.dump(text_, false, false, 0);
+    if (encoded_text_.size() + 1 >= shape_.size()) return own(text);  // longer than a piece: among the values
+    char* at = room(encoded_text_.size());
+    std::memcpy(at, encoded_text_.data(), encoded_text_.size());
+    used_ = static_cast<std::size_t>(at + encoded_text_.size() - shape_.data());
+    need_comma_ = true;
+    return *this;
 }
 
 JsonLine& JsonLine::unsigned_integer(std::uint64_t number) {

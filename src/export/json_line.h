@@ -1,10 +1,11 @@
 // A JSON value written as one line, cheaply. The program's own keys, and the brackets and commas between values,
-// are joined here; the values (texts, numbers, true, false, null) go into a list of the library's values, which
-// the library encodes in one go, and each encoded value then takes its place in the line. This is done a few
-// kilobytes of the line at a time, in the same small buffers. A small number, true, false, null and the empty text
-// go into a list once, at their first place, and their later places take the same encoding again, as soon as it
-// is known. A record of some thousands of values is thus a few library calls over some hundreds: no tree of
-// values built, walked and freed node by node, and little memory besides the line.
+// are joined here; the values are encoded by the library. A text is encoded at once by the library's serializer,
+// through one value and one buffer kept for the purpose; numbers, true, false and null go into a list of the
+// library's values, which the library encodes in one go, and each encoded value then takes its place in the line.
+// This is done a few kilobytes of the line at a time, in the same small buffers. A small number, true, false,
+// null and the empty text go into a list once, at their first place, and their later places take the same
+// encoding again, as soon as it is known. No tree of values is built, walked and freed node by node, and little
+// memory is used besides the line.
 //
 //   JsonLine line;
 //   line.object([&] {
@@ -50,6 +51,8 @@ public:
         values_.reserve(128);
         pieces_.reserve(8);
     }
+    JsonLine(const JsonLine&) = delete;
+    JsonLine& operator=(const JsonLine&) = delete;
 
     // The key of the next value, inside an object.
     JsonLine& key(JsonKey name);
@@ -172,6 +175,11 @@ private:
     std::size_t used_ = 0;
     std::size_t shared_places_ = 0;
     nlohmann::json::array_t values_;  ///< the values since the last flush, in the order of their first places
+    // A text is encoded at once, by the library's serializer, through one value and one buffer kept for it.
+    nlohmann::json text_ = std::string();
+    std::string encoded_text_;
+    nlohmann::detail::serializer<nlohmann::json> serializer_{nlohmann::detail::output_adapter<char>(encoded_text_), ' ',
+                                                             nlohmann::json::error_handler_t::replace};
     std::bitset<shared_slots> seen_;  ///< the shared values gone into a list
     std::array<Encoding, shared_slots> shared_;
     bool need_comma_ = false;
