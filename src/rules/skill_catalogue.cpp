@@ -55,13 +55,14 @@ constexpr CatalogueStart catalogue_start = [] {
     for (SkillId id = 0; id <= skill::Last; ++id) {
         const SkillRow& row = skill_data::rows[id];
         SkillEntry& entry = start.entries[id];
-        entry.name = row.name;
+        const std::string_view name = row.name;
+        entry.name_length = static_cast<std::uint8_t>(name.size());
         entry.base_cost = row.base_cost;
         entry.general_fx_cost = row.general_fx_cost;
         if (id == skill::None) continue;
         entry.ability_group = group_of(id);
         entry.governing_ability = governing(row.governing, entry.ability_group);
-        if (entry.name.starts_with("  ")) {
+        if (name.starts_with("  ")) {
             entry.parent = last_broad;
         } else {
             last_broad = id;
@@ -76,6 +77,10 @@ constexpr CatalogueStart catalogue_start = [] {
 
 SkillCatalogue::SkillCatalogue()
     : entries_(catalogue_start.entries), broad_by_ordinal_(catalogue_start.broad_by_ordinal) {}
+
+std::string_view SkillCatalogue::skill_name(SkillId id) const {
+    return {skill_data::rows[id].name, entries_[id].name_length};
+}
 
 SkillId SkillCatalogue::broad_skill_by_ordinal(int ordinal) const {
     if (ordinal < 1 || ordinal > broad_skill_count) return skill::None;

@@ -24,7 +24,7 @@ struct SkillRange {
 };
 
 struct SkillEntry {
-    std::string_view name;
+    std::uint8_t name_length = 0;     ///< the name itself stands in the skill table (skill_name)
     SkillId parent = 0;               ///< nearest broad skill before a specialty; 0 for a broad skill
     std::uint8_t base_cost = 0;
     std::uint8_t general_fx_cost = 0;
@@ -39,8 +39,9 @@ public:
     SkillCatalogue();
 
     const SkillEntry& operator[](SkillId id) const { return entries_[id]; }
-    std::string_view skill_name(SkillId id) const { return entries_[id].name; }
-    bool is_specialty(SkillId id) const { return entries_[id].name.starts_with("  "); }
+    // The name as the table stores it, specialties with two leading blanks.
+    std::string_view skill_name(SkillId id) const;
+    bool is_specialty(SkillId id) const { return entries_[id].parent != skill::None; }
     AbilityGroup ability_group(SkillId id) const { return entries_[id].ability_group; }
     // Each group starts at the broad skill named here.
     static constexpr SkillId group_starts[] = {skill::Armor_Operation, skill::Acrobatics, skill::Movement,

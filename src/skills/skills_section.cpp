@@ -184,7 +184,7 @@ void write_skill_line(const Session& s, SheetText& out, const SheetSkillLine& sk
     const int rank = view.rank[id];
     int v = entry.governing_ability ? int{c.abilities[static_cast<int>(*entry.governing_ability)]} : score_omitted;
 
-    SheetSkillLine line{id, entry.name, SheetSkillLine::Kind::Broad, rank, v, {}, false, c.career_mark[id]};
+    SheetSkillLine line{id, s.skills.skill_name(id), SheetSkillLine::Kind::Broad, rank, v, {}, false, c.career_mark[id]};
     if (parent == None) {
         if (rank <= 0) {
             v /= 2;
